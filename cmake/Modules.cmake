@@ -1,0 +1,15 @@
+# wc_module(name dir deps...): one library from every source under dir.
+# A module with no sources yet is an interface library so the tree always configures.
+function(wc_module name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} ${scope} ${ARGN})
+  set(WC_SCOPE_${name} ${scope} PARENT_SCOPE)
+endfunction()
