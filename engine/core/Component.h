@@ -1,0 +1,84 @@
+#pragma once
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class FieldSet;
+class Routine;
+
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+// Behaviour attached to a game object. The world calls the virtual callbacks in its fixed frame order.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return m_gameObject; }
+    Transform* GetTransform() const;
+    // The registered type name, as scenes and templates spell it.
+    virtual const char* GetTypeName() const = 0;
+
+    bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Authored fields, declared once: read from scenes and templates, listed by the content check.
+    virtual void Fields(FieldSet&) {}
+
+    // Routines started here stop when this component is destroyed or its object deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Callbacks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnTriggerStay(Collider*) {}
+    virtual void OnTriggerExit(Collider*) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    // Typed lookups on the owning object.
+    template <class T> T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class RoutineScheduler;
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_startQueued = false;
+    bool m_destroyPending = false;
+    int m_routineCount = 0;
+};
+
+} // namespace engine
+
+// Declares the registered type name of a component or asset class.
+#define WC_TYPE_NAME(T)                                                                                      \
+public:                                                                                                      \
+    static constexpr const char* TYPE_NAME = #T;                                                             \
+    const char* GetTypeName() const override {                                                               \
+        return TYPE_NAME;                                                                                    \
+    }                                                                                                        \
+                                                                                                             \
+private:

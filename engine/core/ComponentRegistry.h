@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Asset;
+
+// Creates components and data assets by their registered type names.
+class ComponentRegistry {
+public:
+    using ComponentFactory = std::unique_ptr<Component> (*)();
+    using AssetFactory = std::unique_ptr<Asset> (*)();
+
+    static bool RegisterComponent(const char* name, ComponentFactory f);
+    static bool RegisterAsset(const char* name, AssetFactory f);
+    static std::unique_ptr<Component> Create(const std::string& name);
+    static std::unique_ptr<Asset> CreateAsset(const std::string& name);
+    static bool HasComponent(const std::string& name);
+    static bool HasAsset(const std::string& name);
+    static std::vector<std::string> ComponentNames();
+
+    template <class T> static bool Register() {
+        return RegisterComponent(T::TYPE_NAME,
+                                 []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+    }
+    template <class T> static bool RegisterAssetType() {
+        return RegisterAsset(T::TYPE_NAME, []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); });
+    }
+};
+
+} // namespace engine
+
+// In the component's .cpp file. Programs link every module whole, so these always run.
+#define WC_REGISTER_COMPONENT(T)                                                                             \
+    static const bool WC_REGISTERED_##T [[maybe_unused]] = ::engine::ComponentRegistry::Register<T>()
+#define WC_REGISTER_ASSET(T)                                                                                 \
+    static const bool WC_REGISTERED_##T [[maybe_unused]] = ::engine::ComponentRegistry::RegisterAssetType<T>()

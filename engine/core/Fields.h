@@ -1,0 +1,163 @@
+#pragma once
+// Authored fields, declared once per class in a Fields(FieldSet&) function:
+//     void Fields(FieldSet& f) override { f.Field("m_speed", m_speed); f.Field("m_target", m_target); }
+// The same declaration reads scenes, templates and data assets and names the fields for the content check.
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Resolves "id" or "id/child/path" references inside one scene or template file.
+class IRefResolver {
+public:
+    using ResolveFn = Object* (*)(GameObject*);
+    virtual ~IRefResolver() = default;
+    virtual void Defer(HandleBase* target, const std::string& ref, ResolveFn fn, const char* field) = 0;
+};
+
+namespace detail {
+Object* ResolveGameObject(GameObject* go);
+Object* ResolveTransform(GameObject* go);
+template <class T> Object* ResolveComponent(GameObject* go);
+Asset* LoadAssetForField(const std::string& path);
+} // namespace detail
+
+class FieldSet {
+public:
+    // Reads from node; refs go to resolver (may be null: refs then stay empty).
+    FieldSet(const nlohmann::json& node, IRefResolver* resolver, std::string context);
+
+    void Field(const char* name, bool& v);
+    void Field(const char* name, int& v);
+    void Field(const char* name, float& v);
+    void Field(const char* name, std::string& v);
+    void Field(const char* name, Vec2& v);
+    void Field(const char* name, Vec3& v);
+    void Field(const char* name, Quat& v);  // euler degrees [x, y, z]
+    void Field(const char* name, Color& v); // [r, g, b, a] in 0..1 or "#RRGGBB"/"#RRGGBBAA"
+    void Field(const char* name, TemplateRef& v);
+    void Field(const char* name, std::vector<int>& v);
+    void Field(const char* name, std::vector<float>& v);
+    void Field(const char* name, std::vector<std::string>& v);
+    void Field(const char* name, std::vector<Vec3>& v);
+    void Field(const char* name, std::vector<Color>& v);
+    void Field(const char* name, std::vector<TemplateRef>& v);
+
+    template <class E>
+    requires std::is_enum_v<E>
+    void Field(const char* name, E& e) {
+        int v = static_cast<int>(e);
+        Field(name, v);
+        e = static_cast<E>(v);
+    }
+
+    // A reference to an object or component in the same file.
+    template <class T> void Field(const char* name, Handle<T>& h) { Ref(name, h, ResolverFor<T>()); }
+    template <class T> void Field(const char* name, std::vector<Handle<T>>& v) {
+        size_t n = EnterArray(name);
+        if (n == NOT_PRESENT) {
+            return;
+        }
+        v.assign(n, Handle<T>());
+        for (size_t i = 0; i < n; ++i) {
+            ElementRef(i, v[i], ResolverFor<T>());
+        }
+        LeaveArray();
+    }
+    // A data asset by resource path.
+    template <class A>
+    requires std::is_base_of_v<Asset, A>
+    void Field(const char* name, A*& a) {
+        std::string path;
+        if (ReadString(name, path)) {
+            a = path.empty() ? nullptr : dynamic_cast<A*>(detail::LoadAssetForField(path));
+        }
+    }
+    template <class A>
+    requires std::is_base_of_v<Asset, A>
+    void Field(const char* name, std::vector<A*>& v) {
+        std::vector<std::string> paths;
+        size_t before = m_missing;
+        Field(name, paths);
+        if (m_missing != before) {
+            return;
+        }
+        v.clear();
+        for (const auto& p : paths) {
+            v.push_back(p.empty() ? nullptr : dynamic_cast<A*>(detail::LoadAssetForField(p)));
+        }
+    }
+    // A nested plain record with its own Fields(FieldSet&).
+    template <class S> void Struct(const char* name, S& s) {
+        if (EnterObject(name)) {
+            s.Fields(*this);
+            LeaveObject();
+        }
+    }
+    template <class S> void StructList(const char* name, std::vector<S>& v) {
+        size_t n = EnterArray(name);
+        if (n == NOT_PRESENT) {
+            return;
+        }
+        v.assign(n, S{});
+        for (size_t i = 0; i < n; ++i) {
+            if (EnterElement(i)) {
+                v[i].Fields(*this);
+                LeaveObject();
+            }
+        }
+        LeaveArray();
+    }
+
+    // Field names the node has that no declaration read (typos in authored files).
+    std::vector<std::string> UnknownKeys(const std::vector<std::string>& ignore) const;
+    const std::string& GetContext() const { return m_context; }
+
+    static constexpr size_t NOT_PRESENT = static_cast<size_t>(-1);
+
+private:
+    template <class T> static IRefResolver::ResolveFn ResolverFor() {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return &detail::ResolveGameObject;
+        } else if constexpr (std::is_same_v<T, Transform>) {
+            return &detail::ResolveTransform;
+        } else {
+            return &detail::ResolveComponent<T>;
+        }
+    }
+    bool ReadString(const char* name, std::string& out);
+    void Ref(const char* name, HandleBase& h, IRefResolver::ResolveFn fn);
+    void ElementRef(size_t i, HandleBase& h, IRefResolver::ResolveFn fn);
+    bool EnterObject(const char* name);
+    bool EnterElement(size_t i);
+    void LeaveObject();
+    size_t EnterArray(const char* name);
+    void LeaveArray();
+    const nlohmann::json* Get(const char* name);
+    void Bad(const char* name, const char* expected);
+
+    std::vector<const nlohmann::json*> m_stack;
+    std::vector<std::string> m_seen;
+    IRefResolver* m_resolver;
+    std::string m_context;
+    size_t m_missing = 0;
+};
+
+} // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine::detail {
+template <class T> Object* ResolveComponent(GameObject* go) {
+    return go ? go->GetComponent<T>() : nullptr;
+}
+} // namespace engine::detail

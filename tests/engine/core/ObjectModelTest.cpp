@@ -1,0 +1,238 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+struct Counts {
+    int awake = 0, enable = 0, disable = 0, start = 0, update = 0, destroy = 0;
+};
+
+class Counter : public Component {
+    WC_TYPE_NAME(Counter)
+public:
+    Counts* counts = nullptr;
+    void Awake() override { ++counts->awake; }
+    void OnEnable() override { ++counts->enable; }
+    void OnDisable() override { ++counts->disable; }
+    void Start() override { ++counts->start; }
+    void Update() override { ++counts->update; }
+    void OnDestroy() override { ++counts->destroy; }
+};
+
+// Sets its counter before Awake: components attached to an inactive object wait for activation.
+Counter* AddCounter(GameObject* go, Counts& c) {
+    bool wasActive = go->IsActiveSelf();
+    go->SetActive(false);
+    Counter* k = go->AddComponent<Counter>();
+    k->counts = &c;
+    go->SetActive(wasActive);
+    return k;
+}
+} // namespace
+
+TEST(ObjectModel, HandlesReadNullOnceTheTargetIsDestroyed) {
+    World world;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->GetTransform());
+    Counts c;
+    Handle<Counter> comp(AddCounter(child, c));
+    Handle<GameObject> childHandle(child);
+    Handle<Transform> childTransform(child->GetTransform());
+    Destroy(parent);
+    world.Frame(0.016f);
+    EXPECT_FALSE(childHandle);
+    EXPECT_FALSE(comp);
+    EXPECT_FALSE(childTransform);
+    EXPECT_EQ(c.destroy, 1);
+    EXPECT_TRUE(world.GetObjects().empty());
+}
+
+TEST(ObjectModel, DestroyingAComponentLeavesItsObject) {
+    World world;
+    GameObject* go = GameObject::Create("go");
+    Counts c;
+    Handle<Counter> comp(AddCounter(go, c));
+    Destroy(comp.Get());
+    world.Frame(0.016f);
+    EXPECT_FALSE(comp);
+    EXPECT_EQ(go->GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(c.disable, 1);
+    EXPECT_EQ(c.destroy, 1);
+}
+
+TEST(ObjectModel, SetActiveRunsEnableAndDisableInsideTheCallAndStartsOnce) {
+    World world;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->GetTransform());
+    Counts c;
+    AddCounter(child, c);
+    EXPECT_EQ(c.awake, 1);
+    EXPECT_EQ(c.enable, 1);
+    parent->SetActive(false);
+    EXPECT_EQ(c.disable, 1);
+    EXPECT_TRUE(child->IsActiveSelf());
+    EXPECT_FALSE(child->IsActiveInHierarchy());
+    world.Frame(0.016f);
+    EXPECT_EQ(c.start, 0) << "an inactive component does not start";
+    EXPECT_EQ(c.update, 0);
+    parent->SetActive(true);
+    EXPECT_EQ(c.enable, 2);
+    world.Frame(0.016f);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    world.Frame(0.016f);
+    EXPECT_EQ(c.awake, 1);
+    EXPECT_EQ(c.start, 1);
+    EXPECT_EQ(c.update, 2);
+}
+
+TEST(ObjectModel, AwakeWaitsForTheFirstActivation) {
+    World world;
+    GameObject* go = GameObject::Create("go");
+    go->SetActive(false);
+    Counts c;
+    go->AddComponent<Counter>()->counts = &c;
+    EXPECT_EQ(c.awake, 0);
+    go->SetActive(true);
+    EXPECT_EQ(c.awake, 1);
+    EXPECT_EQ(c.enable, 1);
+}
+
+TEST(ObjectModel, TransformHierarchyComposesAndKeepsWorldPoseOnReparent) {
+    World world;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    a->GetTransform()->SetPosition({10, 0, 0});
+    a->GetTransform()->SetRotation(Quat::Euler(0, 90, 0));
+    a->GetTransform()->SetLocalScale({2, 2, 2});
+    b->GetTransform()->SetPosition({10, 0, 2});
+    b->GetTransform()->SetParent(a->GetTransform(), true);
+    Vec3 p = b->GetTransform()->GetPosition();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.z, 2, 1e-4);
+    Vec3 local = b->GetTransform()->GetLocalPosition();
+    EXPECT_NEAR(local.x, -1, 1e-4) << "(0,0,2) rotated back by -90 yaw and halved";
+    a->GetTransform()->SetPosition({0, 0, 0});
+    EXPECT_NEAR(b->GetTransform()->GetPosition().x, 0, 1e-4);
+    EXPECT_EQ(a->GetTransform()->Find("b"), b->GetTransform());
+    b->GetTransform()->SetParent(nullptr, false);
+    EXPECT_NEAR(b->GetTransform()->GetPosition().x, -1, 1e-4) << "local values kept";
+}
+
+TEST(ObjectModel, FindObjectOfTypeSkipsInactiveUnlessAsked) {
+    World world;
+    GameObject* go = GameObject::Create("go");
+    Counts c;
+    Counter* k = AddCounter(go, c);
+    go->SetActive(false);
+    EXPECT_EQ(world.FindObjectOfType<Counter>(), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<Counter>(true), k);
+}
+
+namespace {
+class RoutineOwner : public Component {
+    WC_TYPE_NAME(RoutineOwner)
+public:
+    static Routine Tick(int* ticks) {
+        for (;;) {
+            ++*ticks;
+            co_await NextFrame();
+        }
+    }
+};
+
+Routine Steps(std::vector<std::string>* log) {
+    log->push_back("a");
+    co_await WaitFrames{2};
+    log->push_back("b");
+    co_await WaitSeconds{0.5f};
+    log->push_back("c");
+}
+
+Routine Outer(std::vector<std::string>* log) {
+    log->push_back("outer-start");
+    co_await Steps(log);
+    log->push_back("outer-end");
+}
+} // namespace
+
+TEST(Routines, ARoutineDoesNotOutliveItsOwner) {
+    World world;
+    GameObject* go = GameObject::Create("go");
+    auto* owner = go->AddComponent<RoutineOwner>();
+    int ticks = 0;
+    RoutineHandle h = owner->StartRoutine(RoutineOwner::Tick(&ticks));
+    world.Frame(0.016f);
+    world.Frame(0.016f);
+    EXPECT_EQ(ticks, 3);
+    Destroy(go);
+    world.Frame(0.016f);
+    world.Frame(0.016f);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(world.GetScheduler().IsRunning(h));
+    EXPECT_EQ(world.GetScheduler().RunningCount(), 0u);
+}
+
+TEST(Routines, DeactivatingTheOwnerStopsItsRoutines) {
+    World world;
+    GameObject* go = GameObject::Create("go");
+    auto* owner = go->AddComponent<RoutineOwner>();
+    int ticks = 0;
+    RoutineHandle h = owner->StartRoutine(RoutineOwner::Tick(&ticks));
+    go->SetActive(false);
+    EXPECT_FALSE(world.GetScheduler().IsRunning(h));
+    go->SetActive(true);
+    world.Frame(0.016f);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(Routines, WaitsForFramesScaledSecondsAndNestedRoutines) {
+    World world;
+    std::vector<std::string> log;
+    RoutineHandle h = world.GetScheduler().Start(Outer(&log), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer-start", "a"}));
+    world.Frame(0.1f);
+    EXPECT_EQ(log.size(), 2u);
+    world.Frame(0.1f);
+    EXPECT_EQ(log.back(), "b");
+    Time::SetTimeScale(0);
+    for (int i = 0; i < 20; ++i) {
+        world.Frame(0.1f);
+    }
+    EXPECT_EQ(log.back(), "b") << "scaled waits stand still at time scale 0";
+    Time::SetTimeScale(1);
+    for (int i = 0; i < 5; ++i) {
+        world.Frame(0.1f);
+    }
+    EXPECT_EQ(log.back(), "c");
+    world.Frame(0.1f);
+    EXPECT_EQ(log.back(), "outer-end");
+    EXPECT_FALSE(world.GetScheduler().IsRunning(h));
+}
+
+TEST(Routines, StoppingARoutineFromInsideItselfIsSafe) {
+    World world;
+    RoutineScheduler& s = world.GetScheduler();
+    static RoutineHandle self;
+    static int after = 0;
+    after = 0;
+    auto body = [](RoutineScheduler* sched) -> Routine {
+        co_await NextFrame();
+        sched->Stop(self);
+        co_await NextFrame();
+        ++after;
+    };
+    self = s.Start(body(&s), nullptr);
+    world.Frame(0.016f);
+    world.Frame(0.016f);
+    world.Frame(0.016f);
+    EXPECT_FALSE(s.IsRunning(self));
+    EXPECT_EQ(after, 0);
+}
