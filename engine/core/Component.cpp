@@ -14,7 +14,8 @@ Transform* Component::GetTransform() const {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return m_enabled && m_gameObject && m_gameObject->IsActiveInHierarchy() && !m_destroyPending;
+    return m_enabled && m_gameObject && m_gameObject->IsActiveInHierarchy() && !m_destroyPending &&
+           !m_destroyQueued;
 }
 
 void Component::SetEnabled(bool enabled) {

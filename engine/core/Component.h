@@ -30,6 +30,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Destroy() was called; the component goes at the end of the frame and gets no more updates.
+    bool IsDestroyQueued() const { return m_destroyQueued || m_destroyPending; }
 
     // Authored fields, declared once: read from scenes and templates, listed by the content check.
     virtual void Fields(FieldSet&) {}
@@ -68,6 +70,7 @@ private:
     bool m_started = false;
     bool m_startQueued = false;
     bool m_destroyPending = false;
+    bool m_destroyQueued = false;
     int m_routineCount = 0;
 };
 

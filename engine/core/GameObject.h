@@ -41,7 +41,7 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyPending) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyPending && !c->m_destroyQueued) {
                 return t;
             }
         }
@@ -49,7 +49,7 @@ public:
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyPending) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyPending && !c->m_destroyQueued) {
                 out.push_back(t);
             }
         }

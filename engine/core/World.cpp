@@ -73,7 +73,7 @@ void World::OnDeactivated(Component* c) {
 }
 
 bool World::IsFindable(const Component* c, bool includeInactive) const {
-    if (c->m_destroyPending) {
+    if (c->m_destroyPending || c->m_destroyQueued) {
         return false;
     }
     return includeInactive || c->IsActiveAndEnabled();
@@ -93,28 +93,30 @@ template <class F> void World::ForEachLiveComponent(F&& f) {
     const size_t count = m_components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_components[i];
-        if (c->m_started && c->m_enabled && !c->m_destroyPending && c->m_gameObject->m_activeInHierarchy) {
+        if (c->m_started && c->m_enabled && !c->m_destroyPending && !c->m_destroyQueued &&
+            c->m_gameObject->m_activeInHierarchy) {
             f(c);
         }
     }
 }
 
-void World::Frame(float realDelta) {
+void World::Frame(double realDelta) {
     if (!std::isfinite(realDelta) || realDelta < 0) {
         realDelta = 0;
     }
     Time::State& t = Time::s;
     ++t.frameCount;
-    t.unscaledDeltaTime = realDelta;
-    t.deltaTime = std::min(realDelta, t.maximumDeltaTime) * t.timeScale;
-    t.time += t.deltaTime;
+    const double scaled = std::min(realDelta, static_cast<double>(t.maximumDeltaTime)) * t.timeScale;
+    t.unscaledDeltaTime = static_cast<float>(realDelta);
+    t.deltaTime = static_cast<float>(scaled);
+    t.time += scaled;
     t.realtime += realDelta;
 
     m_scenes->ProcessPending();
     for (ISystem* s : m_systems) {
         s->OnInput();
     }
-    RunFixedSteps();
+    RunFixedSteps(scaled);
     RunStarts();
     ForEachLiveComponent([](Component* c) { c->Update(); });
     m_scheduler.ResumeFrame();
@@ -133,9 +135,9 @@ void World::Frame(float realDelta) {
     }
 }
 
-void World::RunFixedSteps() {
+void World::RunFixedSteps(double scaledDelta) {
     Time::State& t = Time::s;
-    m_fixedAccumulator += t.deltaTime;
+    m_fixedAccumulator += scaledDelta;
     int steps = 0;
     while (m_fixedAccumulator >= t.fixedDeltaTime - 1e-7 && steps < MAX_FIXED_STEPS_PER_FRAME) {
         m_fixedAccumulator -= t.fixedDeltaTime;
@@ -205,6 +207,10 @@ void World::Destroy(Component* c) {
         Destroy(c->GetGameObject());
         return;
     }
+    if (c->m_destroyQueued) {
+        return;
+    }
+    c->m_destroyQueued = true;
     m_destroyComponents.push_back(c);
 }
 

@@ -42,7 +42,7 @@ public:
     static bool HasCurrent();
 
     // Advances the clocks by realDelta seconds of real time and runs one frame.
-    void Frame(float realDelta);
+    void Frame(double realDelta);
 
     void AddSystem(ISystem* system);
     void RemoveSystem(ISystem* system);
@@ -92,7 +92,7 @@ public:
 
 private:
     bool IsFindable(const Component* c, bool includeInactive) const;
-    void RunFixedSteps();
+    void RunFixedSteps(double scaledDelta);
     void RunStarts();
     void ProcessDestroyQueue();
     void DestroyTree(GameObject* go, std::vector<GameObject*>& doomed);

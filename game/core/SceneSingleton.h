@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+// Base of the scene-wide managers. Instance finds the manager in the loaded scenes or creates it;
+// the first instance of T survives scene loads and runs Init; any later T removes itself at once.
+template <class T>
+class SceneSingleton : public engine::Component {
+public:
+    static T* Instance() {
+        if (T* t = s_instance.Get()) {
+            return t;
+        }
+        if (!engine::World::HasCurrent() || engine::World::Current().IsQuitting()) {
+            return nullptr;
+        }
+        engine::World& world = engine::World::Current();
+        T* found = world.FindObjectOfType<T>();
+        if (!found) {
+            // A run-time object of our own; nothing authored refers to it.
+            engine::GameObject* go = engine::GameObject::Create(T::TYPE_NAME);
+            found = go->template AddComponent<T>();
+        }
+        if (!s_instance) {
+            found->Register();
+        }
+        return s_instance.Get();
+    }
+    static bool Exist() { return static_cast<bool>(s_instance); }
+    static void Touch() { Instance(); }
+
+    // Registration happens here; managers set themselves up in Init.
+    void Awake() final {
+        if (s_instance && s_instance.Get() != this) {
+            engine::Destroy(this);
+            return;
+        }
+        if (!s_instance) {
+            Register();
+        }
+    }
+    virtual bool PerisistBetweenScenes() const { return false; }
+
+protected:
+    virtual void Init() = 0;
+
+private:
+    void Register() {
+        s_instance = static_cast<T*>(this);
+        engine::World::Current().GetScenes().DontDestroyOnLoad(GetGameObject());
+        Init();
+    }
+    inline static engine::Handle<T> s_instance;
+};
