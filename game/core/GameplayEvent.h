@@ -1,6 +1,9 @@
 #pragma once
 // One multicast event. The listener list is an immutable vector swapped in whole by compare-and-swap,
 // so concurrent subscribes cannot lose each other and a raise runs the list as it stood when it began.
+// The list pointer is only touched through the shared_ptr atomic free functions: libstdc++ 12's
+// std::atomic<std::shared_ptr> releases its internal lock with relaxed ordering after a load, which is
+// a data race on weakly ordered CPUs (and ThreadSanitizer reports it).
 #include "game/core/GameplayDelegate.h"
 
 #include <algorithm>
@@ -63,7 +66,7 @@ public:
     // make to the list take effect from the next raise.
     void Raise(Args... args) {
         CountRaise();
-        std::shared_ptr<const List> listeners = m_list.load();
+        std::shared_ptr<const List> listeners = std::atomic_load(&m_list);
         if (!listeners) {
             return;
         }
@@ -73,7 +76,7 @@ public:
     }
 
     std::size_t ListenerCount() const {
-        std::shared_ptr<const List> listeners = m_list.load();
+        std::shared_ptr<const List> listeners = std::atomic_load(&m_list);
         return listeners ? listeners->size() : 0;
     }
 
@@ -83,7 +86,7 @@ private:
     // edit builds the new list from the current one, or answers nullptr for no change.
     template <class Edit> void Replace(Edit edit) {
         static const List EMPTY;
-        std::shared_ptr<const List> current = m_list.load();
+        std::shared_ptr<const List> current = std::atomic_load(&m_list);
         for (;;) {
             std::shared_ptr<List> next = edit(current ? *current : EMPTY);
             if (!next) {
@@ -93,11 +96,11 @@ private:
             if (!next->empty()) {
                 stored = std::move(next);
             }
-            if (m_list.compare_exchange_weak(current, stored)) {
+            if (std::atomic_compare_exchange_weak(&m_list, &current, stored)) {
                 return;
             }
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> m_list;
+    std::shared_ptr<const List> m_list; // atomic access only
 };
