@@ -1,12 +1,13 @@
 #include "game/core/BarrelColourSelection.h"
 #include "game/core/BarrelMaterialsData.h"
 #include "game/core/GameEnums.h"
-#include "game/core/GameLog.h"
 #include "game/core/LevelPaletteData.h"
 #include "game/core/LevelRequirementsData.h"
 #include "game/core/LevelUpData.h"
 #include "game/core/MaterialColourData.h"
 #include "game/core/ResourceItemData.h"
+
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -131,20 +132,7 @@ TEST(DataRecordJsonTest, EveryRecordSurvivesARoundTrip) {
     EXPECT_EQ(LevelUpData::FromJson(json::parse(levelUp.ToJson().dump())), levelUp);
 }
 
-std::vector<std::string> g_lines;
-void Capture(std::string_view line) {
-    g_lines.emplace_back(line);
-}
-
-class DataRecordBadInputTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        g_lines.clear();
-        m_previous = SetGameLogSink(&Capture);
-    }
-    void TearDown() override { SetGameLogSink(m_previous); }
-    GameLogSink m_previous = nullptr;
-};
+using DataRecordBadInputTest = LogCaptureTest;
 
 TEST_F(DataRecordBadInputTest, WrongFieldsKeepDefaultsWithOneLineEach) {
     const ResourceItemData item = ResourceItemData::FromJson(
@@ -152,16 +140,16 @@ TEST_F(DataRecordBadInputTest, WrongFieldsKeepDefaultsWithOneLineEach) {
     EXPECT_EQ(item.type, RT::OIL_BARREL);
     EXPECT_EQ(item.sprite, "");
     EXPECT_EQ(item.item, "Prefabs/Items/Barrel");
-    EXPECT_EQ(g_lines.size(), 2u);
+    EXPECT_EQ(Lines().size(), 2u);
 
-    g_lines.clear();
+    Lines().clear();
     const MaterialColourData colours = MaterialColourData::FromJson(
         json{{"Colours", json::array({json::array({1, 0, 0}), "red"})}, {"BarrelColour", 7}});
     EXPECT_TRUE(colours.Colours.empty());
     EXPECT_EQ(colours.BarrelColour, BC::DEFAULT);
-    EXPECT_EQ(g_lines.size(), 2u);
+    EXPECT_EQ(Lines().size(), 2u);
 
-    g_lines.clear();
+    Lines().clear();
     const LevelRequirementsData requirements =
         LevelRequirementsData::FromJson(json{{"RequiredResourcesArray", json::array({1, 2.5, 3})}});
     EXPECT_TRUE(requirements.RequiredResourcesArray.empty());
@@ -169,8 +157,8 @@ TEST_F(DataRecordBadInputTest, WrongFieldsKeepDefaultsWithOneLineEach) {
     EXPECT_EQ(palette.tyreMarkColor, engine::Color::White());
     const BarrelMaterialsData materials = BarrelMaterialsData::FromJson(json{{"BarrelMaterialsList", 4}});
     EXPECT_TRUE(materials.BarrelMaterialsList.empty());
-    EXPECT_EQ(g_lines.size(), 3u);
-    for (const std::string& line : g_lines) {
+    EXPECT_EQ(Lines().size(), 3u);
+    for (const std::string& line : Lines()) {
         EXPECT_NE(line.find("default kept"), std::string::npos) << line;
     }
 }
@@ -180,7 +168,7 @@ TEST_F(DataRecordBadInputTest, NonObjectsGiveDefaultRecords) {
     EXPECT_EQ(ResourceItemData::FromJson(json(nullptr)), ResourceItemData{});
     // A discarded parse (malformed text) arrives as a discarded value.
     EXPECT_EQ(LevelPaletteData::FromJson(json::parse("{oops", nullptr, false)), LevelPaletteData{});
-    EXPECT_EQ(g_lines.size(), 3u);
+    EXPECT_EQ(Lines().size(), 3u);
 }
 
 } // namespace

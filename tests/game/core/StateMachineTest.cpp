@@ -1,6 +1,7 @@
 #include "game/core/StateMachine.h"
-#include "game/core/GameLog.h"
 #include "game/core/IState.h"
+
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -201,20 +202,7 @@ TEST(StateMachineTest, EmptyCallbacksAreSkippedAndInterfaceStatesAreRouted) {
     EXPECT_TRUE(machine.IsState(S::B));
 }
 
-std::vector<std::string> g_lines;
-void Capture(std::string_view line) {
-    g_lines.emplace_back(line);
-}
-
-class StateMachineLogTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        g_lines.clear();
-        m_previous = SetGameLogSink(&Capture);
-    }
-    void TearDown() override { SetGameLogSink(m_previous); }
-    GameLogSink m_previous = nullptr;
-};
+using StateMachineLogTest = LogCaptureTest;
 
 TEST_F(StateMachineLogTest, DebugMachineWritesRequestsAndTransitions) {
     StateMachine machine(static_cast<int>(S::COUNT), true);
@@ -222,7 +210,7 @@ TEST_F(StateMachineLogTest, DebugMachineWritesRequestsAndTransitions) {
     machine.Update(DT);
     machine.SetState(S::A);
     machine.Update(DT);
-    EXPECT_EQ(g_lines, (std::vector<std::string>{"SET From -1 to 2", "From -1 to 2", "SET From 2 to 0",
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"SET From -1 to 2", "From -1 to 2", "SET From 2 to 0",
                                                  "From 2 to 0"}));
 }
 
@@ -230,20 +218,20 @@ TEST_F(StateMachineLogTest, QuietMachineWritesNothing) {
     StateMachine machine(S::COUNT);
     machine.SetState(S::B);
     machine.Update(DT);
-    EXPECT_TRUE(g_lines.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(StateMachineLogTest, OutOfRangeStatesAreRejectedWithALogLine) {
     Recorder r;
     r.Run("A u");
-    g_lines.clear();
+    Lines().clear();
     r.machine.SetState(S::COUNT);
     r.machine.SetStateIndex(-1);
     r.machine.RegisterState(
         S::COUNT, [] {}, [] {});
     r.machine.RegisterState(S::B, nullptr);
     r.Run("u");
-    EXPECT_EQ(g_lines.size(), 4u);
+    EXPECT_EQ(Lines().size(), 4u);
     EXPECT_EQ(r.machine.GetState(), 0);
     EXPECT_EQ(r.Trace(), "enter A, update A, update A");
     // B's callbacks survived the rejected interface registration.
