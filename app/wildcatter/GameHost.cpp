@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/core/GameplayEvents.h"
 
 #include <atomic>
 #include <chrono>
@@ -79,7 +80,11 @@ void GameHost::WriteReport(double wallSeconds) const {
     r["level"] = 0;
     r["stage"] = 0;
     r["stages"] = nlohmann::json::array();
-    r["events"] = nlohmann::json::object();
+    nlohmann::json events = nlohmann::json::object();
+    for (const auto& [name, count] : GameplayEvents::RaiseCounts()) {
+        events[name] = count;
+    }
+    r["events"] = events;
     std::ofstream out(m_options.report);
     if (!out) {
         engine::Log("could not write the report to " + m_options.report);

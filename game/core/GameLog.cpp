@@ -1,14 +1,14 @@
 #include "game/core/GameLog.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
+
+#include <string>
 
 namespace {
 
-void StderrSink(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
+void EngineSink(std::string_view line) { engine::Log(std::string(line)); }
 
-GameLogSink g_sink = &StderrSink;
+GameLogSink g_sink = &EngineSink;
 
 } // namespace
 
@@ -18,6 +18,6 @@ void GameLog(std::string_view line) {
 
 GameLogSink SetGameLogSink(GameLogSink sink) {
     GameLogSink previous = g_sink;
-    g_sink = sink ? sink : &StderrSink;
+    g_sink = sink ? sink : &EngineSink;
     return previous;
 }

@@ -1,6 +1,5 @@
 #pragma once
-// One plain text line to the log. Stands in until the game is wired to the engine's log;
-// tests swap the sink to read what was written.
+// One plain text line to the engine's log; tests swap the sink to read what was written.
 #include <string_view>
 
 using GameLogSink = void (*)(std::string_view line);
@@ -8,5 +7,5 @@ using GameLogSink = void (*)(std::string_view line);
 // Writes one line (no trailing newline needed) through the current sink.
 void GameLog(std::string_view line);
 
-// Replaces the sink and returns the previous one; nullptr restores the default (stderr).
+// Replaces the sink and returns the previous one; nullptr restores the default (the engine's log).
 GameLogSink SetGameLogSink(GameLogSink sink);
