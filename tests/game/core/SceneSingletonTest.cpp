@@ -1,0 +1,47 @@
+#include "game/core/SceneSingleton.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+class Manager : public SceneSingleton<Manager> {
+    WC_TYPE_NAME(Manager)
+public:
+    int inits = 0;
+
+protected:
+    void Init() override { ++inits; }
+};
+} // namespace
+
+TEST(SceneSingleton, InstanceTakesTheSceneCopyOrCreatesOneAndASecondRemovesItself) {
+    World world;
+    EXPECT_FALSE(Manager::Exist());
+    GameObject* authored = GameObject::Create("Authored");
+    Manager* first = authored->AddComponent<Manager>();
+    EXPECT_TRUE(Manager::Exist());
+    EXPECT_EQ(Manager::Instance(), first);
+    EXPECT_EQ(first->inits, 1);
+    EXPECT_EQ(authored->GetScene(), world.GetScenes().GetPersistentScene()) << "kept across scene loads";
+
+    GameObject* other = GameObject::Create("Second");
+    Handle<Manager> second(other->AddComponent<Manager>());
+    world.Frame(0.016);
+    EXPECT_FALSE(second) << "a second manager removes itself";
+    EXPECT_EQ(Manager::Instance(), first);
+    EXPECT_EQ(first->inits, 1);
+
+    Destroy(authored);
+    world.Frame(0.016);
+    EXPECT_FALSE(Manager::Exist());
+    Manager* created = Manager::Instance();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->GetGameObject()->GetName(), "Manager");
+    EXPECT_EQ(created->inits, 1);
+
+    Destroy(created->GetGameObject());
+    world.Frame(0.016);
+    world.SetQuitting();
+    EXPECT_EQ(Manager::Instance(), nullptr) << "nothing is created while quitting";
+}
