@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/Object.h"
 
 template <class... Args> class GameplayDelegate {
 public:
@@ -18,6 +22,10 @@ public:
             d.m_target = object;
             d.m_invoke = &InvokeMember<C>;
             std::memcpy(d.m_method, &method, sizeof(method));
+            // Scene objects are held weakly: a destroyed listener is skipped, never called.
+            if constexpr (std::is_base_of_v<engine::Object, T>) {
+                d.m_owner = target->GetTracker();
+            }
         }
         return d;
     }
@@ -44,7 +52,12 @@ public:
 
     explicit operator bool() const { return m_invoke != nullptr; }
 
-    void operator()(Args... args) const { m_invoke(*this, args...); }
+    void operator()(Args... args) const {
+        if (m_owner && !m_owner->object) {
+            return;
+        }
+        m_invoke(*this, args...);
+    }
 
     bool operator==(const GameplayDelegate& other) const {
         return m_invoke == other.m_invoke && m_target == other.m_target && m_function == other.m_function &&
@@ -72,4 +85,5 @@ private:
     alignas(std::max_align_t) unsigned char m_method[METHOD_SIZE] = {};
     void (*m_function)(Args...) = nullptr;
     std::function<void(Args...)> m_callable;
+    std::shared_ptr<engine::ObjectTracker> m_owner;
 };

@@ -45,3 +45,30 @@ TEST(SceneSingleton, InstanceTakesTheSceneCopyOrCreatesOneAndASecondRemovesItsel
     world.SetQuitting();
     EXPECT_EQ(Manager::Instance(), nullptr) << "nothing is created while quitting";
 }
+
+#include "game/core/GameplayEvents.h"
+
+namespace {
+class Listener : public Component {
+    WC_TYPE_NAME(Listener)
+public:
+    static inline int calls = 0;
+    void GameplayEvents_GameStarted() { ++calls; }
+};
+} // namespace
+
+TEST(GameplayEventsOwners, ADestroyedListenerThatNeverUnsubscribedIsSkipped) {
+    World world;
+    GameObject* go = GameObject::Create("listener");
+    auto* l = go->AddComponent<Listener>();
+    Listener::calls = 0;
+    auto cb = GameplayEvents::BasicDelegate::Bind(l, &Listener::GameplayEvents_GameStarted);
+    GameplayEvents::SubscribeGameStarted(cb);
+    GameplayEvents::SendGameStartedEvent();
+    EXPECT_EQ(Listener::calls, 1);
+    Destroy(go);
+    world.Frame(0.016);
+    GameplayEvents::SendGameStartedEvent();
+    EXPECT_EQ(Listener::calls, 1) << "the freed listener was called";
+    GameplayEvents::UnsubscribeGameStarted(cb);
+}
