@@ -38,24 +38,6 @@ bool CanStep(float deltaTime) {
 
 } // namespace
 
-float SmoothDampStep(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    if (!CanStep(deltaTime) || !std::isfinite(target)) {
-        return current;
-    }
-    float omega = 2.0f / ValidSmoothTime(smoothTime);
-    float decay = Decay(omega, deltaTime);
-    float change = current - target;
-    float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    // Never pass the target: stop on it.
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = 0.0f;
-    }
-    return output;
-}
-
 Vec3 SmoothDampStep(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,
                     float deltaTime) {
     if (!CanStep(deltaTime) || !target.IsFinite()) {
@@ -72,6 +54,14 @@ Vec3 SmoothDampStep(const Vec3& current, const Vec3& target, Vec3& velocity, flo
         velocity = Vec3::Zero();
     }
     return output;
+}
+
+// The scalar spring is the vector one on a single axis.
+float SmoothDampStep(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    Vec3 v{velocity, 0, 0};
+    float out = SmoothDampStep(Vec3{current, 0, 0}, Vec3{target, 0, 0}, v, smoothTime, deltaTime).x;
+    velocity = v.x;
+    return out;
 }
 
 SmoothDampFloat::SmoothDampFloat(float start, float smoothTime)
