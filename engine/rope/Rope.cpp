@@ -1,5 +1,7 @@
 #include "engine/rope/Rope.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/rope/RopePath.h"
 
 #include <cmath>
@@ -15,7 +17,7 @@ constexpr float MIN_SEPARATION = 1e-7f;
 constexpr float THIRD = 1.0f / 3.0f;
 
 void LogRefused(const char* what) {
-    std::cerr << "Rope: refused " << what << '\n';
+    Log(std::string("rope: refused ") + what);
 }
 
 bool Finite(float v) {

@@ -1,5 +1,7 @@
 #include "game/util/CollisionHelper.h"
 
+#include "engine/core/Log.h"
+
 #include <iostream>
 
 namespace TQCore {
@@ -26,7 +28,7 @@ bool CollisionHelper::DoesIntersectWithOtherSpawnedObjects(
             if (log) {
                 log(line);
             } else {
-                std::cerr << line << '\n';
+                engine::Log(line);
             }
             continue;
         }
