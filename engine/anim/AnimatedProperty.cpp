@@ -1,11 +1,10 @@
 #include "engine/anim/AnimatedProperty.h"
 
-#include <array>
-#include <utility>
+#include "engine/anim/NameTable.h"
 
 namespace engine {
 namespace {
-constexpr std::array<std::pair<std::string_view, AnimatedProperty>, 8> NAMES = {{
+const std::pair<std::string_view, AnimatedProperty> NAMES[] = {
     {"position", AnimatedProperty::LocalPosition},
     {"rotation", AnimatedProperty::LocalRotation},
     {"scale", AnimatedProperty::LocalScale},
@@ -14,7 +13,7 @@ constexpr std::array<std::pair<std::string_view, AnimatedProperty>, 8> NAMES = {
     {"fill", AnimatedProperty::FillAmount},
     {"active", AnimatedProperty::Active},
     {"float", AnimatedProperty::Float},
-}};
+};
 } // namespace
 
 int ComponentCount(AnimatedProperty property) {
@@ -31,21 +30,11 @@ int ComponentCount(AnimatedProperty property) {
 }
 
 std::optional<AnimatedProperty> ParseAnimatedProperty(std::string_view name) {
-    for (const auto& [n, p] : NAMES) {
-        if (n == name) {
-            return p;
-        }
-    }
-    return std::nullopt;
+    return ValueOfName(NAMES, name);
 }
 
 std::string_view AnimatedPropertyName(AnimatedProperty property) {
-    for (const auto& [n, p] : NAMES) {
-        if (p == property) {
-            return n;
-        }
-    }
-    return "?";
+    return NameOfValue(NAMES, property);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/anim/AnimationJson.h"
+#include "engine/anim/NameTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,17 +114,14 @@ void AnimationClip::CollectEvents(double from, double to, bool includeFrom, bool
 
 namespace {
 
+const std::pair<std::string_view, CurveInterpolation> INTERPOLATIONS[] = {
+    {"linear", CurveInterpolation::Linear},  {"constant", CurveInterpolation::Constant},
+    {"step", CurveInterpolation::Constant},  {"smooth", CurveInterpolation::Smooth},
+    {"hermite", CurveInterpolation::Smooth},
+};
+
 std::optional<CurveInterpolation> ParseInterpolation(std::string_view name) {
-    if (name == "linear") {
-        return CurveInterpolation::Linear;
-    }
-    if (name == "constant" || name == "step") {
-        return CurveInterpolation::Constant;
-    }
-    if (name == "smooth" || name == "hermite") {
-        return CurveInterpolation::Smooth;
-    }
-    return std::nullopt;
+    return ValueOfName(INTERPOLATIONS, name);
 }
 
 // A number, or an array of `count` numbers, into out[0..count).
@@ -282,12 +280,12 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& json, std::string_vi
         std::vector<AnimationEventInfo> events;
         const nlohmann::json& eventArray = reader.Array(json, "events");
         for (size_t i = 0; i < eventArray.size(); ++i) {
-            const nlohmann::json& e = eventArray[i];
             const std::string where = "event " + std::to_string(i);
-            if (!e.is_object()) {
-                reader.Warn(where + " is not an object; skipped");
+            const nlohmann::json* object = reader.ObjectAt(eventArray, i, where);
+            if (!object) {
                 continue;
             }
+            const nlohmann::json& e = *object;
             AnimationEventInfo info;
             info.time = reader.Number(e, "time", -1);
             info.functionName = reader.Text(e, "function", "");
@@ -297,7 +295,7 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& json, std::string_vi
             }
             info.stringParameter = reader.Text(e, "string", "");
             info.floatParameter = reader.Number(e, "float", 0);
-            info.intParameter = static_cast<int>(reader.Number(e, "int", 0));
+            info.intParameter = reader.Integer(e, "int", 0);
             events.push_back(std::move(info));
         }
         float length = reader.Number(json, "length", -1);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationLog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,11 @@ float AnimationJsonReader::Number(const nlohmann::json& object, const char* key,
         return fallback;
     }
     return it->get<float>();
+}
+
+int AnimationJsonReader::Integer(const nlohmann::json& object, const char* key, int fallback) const {
+    constexpr float LIMIT = 2.0e9f;
+    return static_cast<int>(std::clamp(Number(object, key, static_cast<float>(fallback)), -LIMIT, LIMIT));
 }
 
 bool AnimationJsonReader::Flag(const nlohmann::json& object, const char* key, bool fallback) const {
@@ -63,6 +69,15 @@ const nlohmann::json& AnimationJsonReader::Array(const nlohmann::json& object, c
         return EMPTY;
     }
     return *it;
+}
+
+const nlohmann::json* AnimationJsonReader::ObjectAt(const nlohmann::json& array, size_t i,
+                                                    const std::string& where) const {
+    if (!array[i].is_object()) {
+        Warn(where + " is not an object; skipped");
+        return nullptr;
+    }
+    return &array[i];
 }
 
 nlohmann::json AnimationJsonReader::ParseFile(const std::string& path) {

@@ -15,10 +15,15 @@ public:
     void Warn(std::string_view message) const;
 
     float Number(const nlohmann::json& object, const char* key, float fallback) const;
+    // A number cut to the int range.
+    int Integer(const nlohmann::json& object, const char* key, int fallback) const;
     bool Flag(const nlohmann::json& object, const char* key, bool fallback) const;
     std::string Text(const nlohmann::json& object, const char* key, std::string_view fallback) const;
     // The array under `key`, or an empty array (logged when present but not an array).
     const nlohmann::json& Array(const nlohmann::json& object, const char* key) const;
+
+    // Element i of an array when it is an object; else logs "<where> is not an object" and answers null.
+    const nlohmann::json* ObjectAt(const nlohmann::json& array, size_t i, const std::string& where) const;
 
     // Reads a whole file and parses it; logs and answers a discarded value on any failure.
     static nlohmann::json ParseFile(const std::string& path);

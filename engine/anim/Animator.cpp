@@ -21,6 +21,21 @@ bool ExitTimeReached(double before, double after, float exitTime, bool loop) {
 
 constexpr size_t EVENT_RESERVE = 16;
 
+// Most controllers raise no events; their animators then keep no event buffers.
+bool HasEvents(const AnimatorController* controller) {
+    if (!controller) {
+        return false;
+    }
+    for (const AnimatorLayer& layer : controller->Layers()) {
+        for (const AnimatorState& state : layer.states) {
+            if (state.clip && !state.clip->Events().empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
@@ -41,8 +56,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     }
     m_pose.Resolve(m_controller.get(), m_target);
-    m_collected.reserve(EVENT_RESERVE);
-    m_pending.reserve(EVENT_RESERVE);
+    if (HasEvents(m_controller.get())) {
+        m_collected.reserve(EVENT_RESERVE);
+        m_pending.reserve(EVENT_RESERVE);
+    }
 }
 
 void Animator::Bind(IAnimationTarget* target) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationHash.h"
 #include "engine/anim/AnimationJson.h"
+#include "engine/anim/NameTable.h"
 
 #include <algorithm>
 #include <optional>
@@ -63,43 +64,18 @@ void AnimatorController::IndexBindings() {
 
 namespace {
 
-std::optional<AnimatorParameterType> ParseParameterType(std::string_view name) {
-    if (name == "float") {
-        return AnimatorParameterType::Float;
-    }
-    if (name == "int") {
-        return AnimatorParameterType::Int;
-    }
-    if (name == "bool") {
-        return AnimatorParameterType::Bool;
-    }
-    if (name == "trigger") {
-        return AnimatorParameterType::Trigger;
-    }
-    return std::nullopt;
-}
+const std::pair<std::string_view, AnimatorParameterType> PARAMETER_TYPES[] = {
+    {"float", AnimatorParameterType::Float},
+    {"int", AnimatorParameterType::Int},
+    {"bool", AnimatorParameterType::Bool},
+    {"trigger", AnimatorParameterType::Trigger},
+};
 
-std::optional<AnimatorConditionMode> ParseConditionMode(std::string_view name) {
-    if (name == "if") {
-        return AnimatorConditionMode::If;
-    }
-    if (name == "ifNot") {
-        return AnimatorConditionMode::IfNot;
-    }
-    if (name == "greater") {
-        return AnimatorConditionMode::Greater;
-    }
-    if (name == "less") {
-        return AnimatorConditionMode::Less;
-    }
-    if (name == "equals") {
-        return AnimatorConditionMode::Equals;
-    }
-    if (name == "notEqual") {
-        return AnimatorConditionMode::NotEqual;
-    }
-    return std::nullopt;
-}
+const std::pair<std::string_view, AnimatorConditionMode> CONDITION_MODES[] = {
+    {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
+    {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
+    {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual},
+};
 
 bool ModeFitsType(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (type) {
@@ -124,16 +100,16 @@ public:
         std::vector<AnimatorParameter> out;
         const nlohmann::json& array = m_reader.Array(root, "parameters");
         for (size_t i = 0; i < array.size(); ++i) {
-            const nlohmann::json& p = array[i];
             const std::string where = "parameter " + std::to_string(i);
-            if (!p.is_object()) {
-                m_reader.Warn(where + " is not an object; skipped");
+            const nlohmann::json* object = m_reader.ObjectAt(array, i, where);
+            if (!object) {
                 continue;
             }
+            const nlohmann::json& p = *object;
             AnimatorParameter param;
             param.name = m_reader.Text(p, "name", "");
             const std::string typeName = m_reader.Text(p, "type", "");
-            auto type = ParseParameterType(typeName);
+            auto type = ValueOfName(PARAMETER_TYPES, typeName);
             if (param.name.empty() || !type) {
                 m_reader.Warn(where +
                               " needs a \"name\" and a \"type\" (float, int, bool, trigger); skipped");
@@ -149,7 +125,7 @@ public:
             if (*type == AnimatorParameterType::Bool) {
                 param.defaultBool = m_reader.Flag(p, "default", false);
             } else if (*type == AnimatorParameterType::Int) {
-                param.defaultInt = static_cast<int>(m_reader.Number(p, "default", 0));
+                param.defaultInt = m_reader.Integer(p, "default", 0);
             } else if (*type == AnimatorParameterType::Float) {
                 param.defaultFloat = m_reader.Number(p, "default", 0);
             }
@@ -281,7 +257,7 @@ private:
             }
             const std::string paramName = m_reader.Text(cj, "parameter", "");
             const std::string modeName = m_reader.Text(cj, "mode", "if");
-            auto mode = ParseConditionMode(modeName);
+            auto mode = ValueOfName(CONDITION_MODES, modeName);
             int param = -1;
             for (size_t p = 0; p < params.size(); ++p) {
                 if (params[p].name == paramName) {
@@ -293,7 +269,10 @@ private:
                               "\" unfit for it; transition skipped");
                 return std::nullopt;
             }
-            transition.conditions.push_back({param, *mode, m_reader.Number(cj, "threshold", 0)});
+            const float threshold = params[param].type == AnimatorParameterType::Int
+                                        ? static_cast<float>(m_reader.Integer(cj, "threshold", 0))
+                                        : m_reader.Number(cj, "threshold", 0);
+            transition.conditions.push_back({param, *mode, threshold});
         }
         if (!transition.hasExitTime && transition.conditions.empty()) {
             m_reader.Warn(where + " has neither \"exitTime\" nor conditions; skipped");
