@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationLog.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
+
 #include <string>
 
 namespace engine {
@@ -20,7 +21,7 @@ void AnimationLog(std::string_view line) {
         Sink()(line);
         return;
     }
-    std::fprintf(stderr, "[anim] %.*s\n", static_cast<int>(line.size()), line.data());
+    Log(std::string(line));
 }
 
 } // namespace engine
