@@ -99,6 +99,7 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
     cfg.maxEdgeLen = static_cast<int>(12.0f / cs);
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = MAX_VERTS_PER_POLY;
     cfg.detailSampleDist = cs * 6.0f;
     cfg.detailSampleMaxError = ch;
@@ -161,9 +162,10 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
         float base[3] = {c.center.x, c.center.y - h * 0.5f - s.agentHeight, c.center.z};
         rcMarkCylinderArea(&ctx, base, c.radius, h + s.agentHeight, RC_NULL_AREA, *chf);
     }
-    // Layer partitioning: close to watershed quality at a fraction of its time.
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) ||
-        !rcBuildLayerRegions(&ctx, *chf, 0, cfg.minRegionArea)) {
+    // Watershed regions: obstacles split the floor into regions instead of leaving holes in one big
+    // region, whose merged contour makes polygon building very slow.
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
+        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "building regions failed";
         return false;
     }

@@ -25,6 +25,7 @@ struct ColliderRecord {
     BodyRecord* body = nullptr;
     ColliderDesc desc;
     b2Fixture* fixture = nullptr; // null while disabled
+    bool dirty = true;            // its trigger pairs must be looked at again
 };
 
 struct BodyRecord {
@@ -33,6 +34,8 @@ struct BodyRecord {
     float y = 0;
     std::uint64_t userData = 0;
     std::vector<ColliderRecord*> colliders;
+    b2Transform lastXf; // where the last overlap pass saw it
+    bool moved = true;
 };
 
 ColliderRecord* RecordOf(b2Fixture* f) {
@@ -98,6 +101,7 @@ struct PhysicsWorld::Impl {
     TriggerTracker tracker;
     std::vector<TriggerEvent> events;
     std::vector<std::uint64_t> scratchPairs;
+    std::vector<ColliderRecord*> scratchDirty;
     mutable std::vector<b2Fixture*> scratchFixtures;
 
     Impl() { world.SetContactListener(&heightFilter); }
@@ -133,6 +137,7 @@ struct PhysicsWorld::Impl {
         def.filter = FilterFor(c.desc);
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixture = c.body->body->CreateFixture(&def);
+        c.dirty = true;
     }
 
     void DestroyFixture(ColliderRecord& c) {
@@ -168,32 +173,68 @@ struct PhysicsWorld::Impl {
         return PhysicsLayers::DEFAULT_LAYER;
     }
 
+    // Pairs of two colliders that have not moved or changed since the last pass keep their state;
+    // every moved or changed collider looks for the triggers it touches (or that touch it) afresh.
     void FindTriggerPairs(std::vector<std::uint64_t>& pairs) {
+        for (auto& [key, b] : bodies) {
+            const b2Transform& xf = b.body->GetTransform();
+            if (!b.moved && (xf.p != b.lastXf.p || xf.q.s != b.lastXf.q.s || xf.q.c != b.lastXf.q.c)) {
+                b.moved = true;
+            }
+        }
+        scratchDirty.clear();
         for (auto& [key, c] : colliders) {
-            if (!c.fixture || !c.desc.isTrigger) {
+            c.dirty = c.dirty || c.body->moved;
+            if (c.dirty && c.fixture) {
+                scratchDirty.push_back(&c);
+            }
+        }
+        for (std::uint64_t key : tracker.Pairs()) {
+            const ColliderRecord* a = Collider(TriggerTracker::First(key));
+            const ColliderRecord* b = Collider(TriggerTracker::Second(key));
+            if (a && b && !a->dirty && !b->dirty) {
+                pairs.push_back(key);
+            }
+        }
+        for (ColliderRecord* c : scratchDirty) {
+            FindPairsOf(*c, pairs);
+        }
+        for (auto& [key, c] : colliders) {
+            c.dirty = false;
+        }
+        for (auto& [key, b] : bodies) {
+            b.moved = false;
+            b.lastXf = b.body->GetTransform();
+        }
+    }
+
+    void FindPairsOf(ColliderRecord& c, std::vector<std::uint64_t>& pairs) {
+        const b2Transform& xf = c.body->body->GetTransform();
+        b2AABB aabb;
+        c.fixture->GetShape()->ComputeAABB(&aabb, xf, 0);
+        scratchFixtures.clear();
+        AabbCollector collector(scratchFixtures);
+        world.QueryAABB(&collector, aabb);
+        for (b2Fixture* f : scratchFixtures) {
+            ColliderRecord* o = RecordOf(f);
+            // Colliders of one body never report each other.
+            if (o->body == c.body || (!c.desc.isTrigger && !o->desc.isTrigger)) {
                 continue;
             }
-            const b2Transform& xf = c.body->body->GetTransform();
-            b2AABB aabb;
-            c.fixture->GetShape()->ComputeAABB(&aabb, xf, 0);
-            scratchFixtures.clear();
-            AabbCollector collector(scratchFixtures);
-            world.QueryAABB(&collector, aabb);
-            for (b2Fixture* f : scratchFixtures) {
-                ColliderRecord* o = RecordOf(f);
-                // Colliders of one body never report each other; trigger pairs are found from the lower id.
-                if (o->body == c.body || (o->desc.isTrigger && o->id < c.id)) {
-                    continue;
-                }
-                if (!layers.Collide(c.desc.layer, o->desc.layer) ||
-                    !physics::HeightsOverlap(c.desc, c.body->y, o->desc, o->body->y)) {
-                    continue;
-                }
-                if (physics::ShapesOverlap(*c.fixture->GetShape(), xf, *f->GetShape(),
-                                           o->body->body->GetTransform())) {
-                    pairs.push_back(TriggerTracker::Key(c.id, o->id));
-                }
+            if (!layers.Collide(c.desc.layer, o->desc.layer) ||
+                !physics::HeightsOverlap(c.desc, c.body->y, o->desc, o->body->y)) {
+                continue;
             }
+            if (physics::ShapesOverlap(*c.fixture->GetShape(), xf, *f->GetShape(),
+                                       o->body->body->GetTransform())) {
+                pairs.push_back(TriggerTracker::Key(c.id, o->id));
+            }
+        }
+    }
+
+    void MarkAllDirty() {
+        for (auto& [key, c] : colliders) {
+            c.dirty = true;
         }
     }
 
@@ -242,6 +283,7 @@ int PhysicsWorld::AddLayer(std::string_view name) {
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool meet) {
     m_impl->layers.SetCollision(a, b, meet);
+    m_impl->MarkAllDirty();
     for (auto& [key, c] : m_impl->colliders) {
         if (c.fixture) {
             c.fixture->SetFilterData(m_impl->FilterFor(c.desc));
@@ -293,8 +335,14 @@ void PhysicsWorld::SetBodyPose(BodyId id, const Pose& pose) {
     if (!rec || !pose.position.IsFinite() || !std::isfinite(pose.yaw)) {
         return;
     }
+    b2Vec2 p = physics::ToPlane(pose.position);
+    // A sync that re-sends unchanged poses every step must not cost a fresh overlap search.
+    if (p == rec->body->GetPosition() && -pose.yaw == rec->body->GetAngle() && pose.position.y == rec->y) {
+        return;
+    }
     rec->y = pose.position.y;
-    rec->body->SetTransform(physics::ToPlane(pose.position), -pose.yaw);
+    rec->moved = true;
+    rec->body->SetTransform(p, -pose.yaw);
     if (rec->body->GetType() == b2_dynamicBody) {
         rec->body->SetAwake(true);
     }
@@ -417,6 +465,7 @@ void PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
         return;
     }
     c->desc.layer = m_impl->CheckLayer(layer);
+    c->dirty = true;
     if (c->fixture) {
         c->fixture->SetFilterData(m_impl->FilterFor(c->desc));
     }

@@ -8,8 +8,8 @@ namespace {
 TriggerEvent MakeEvent(TriggerEventKind kind, std::uint64_t key) {
     TriggerEvent e;
     e.kind = kind;
-    e.a = static_cast<ColliderId>(key >> 32);
-    e.b = static_cast<ColliderId>(key & 0xffffffffu);
+    e.a = TriggerTracker::First(key);
+    e.b = TriggerTracker::Second(key);
     return e;
 }
 

@@ -18,6 +18,10 @@ public:
     void Remove(ColliderId id, std::vector<TriggerEvent>& out);
     bool Contains(ColliderId a, ColliderId b) const;
     std::size_t PairCount() const { return m_pairs.size(); }
+    // Current pairs as keys, sorted.
+    const std::vector<std::uint64_t>& Pairs() const { return m_pairs; }
+    static ColliderId First(std::uint64_t key) { return static_cast<ColliderId>(key >> 32); }
+    static ColliderId Second(std::uint64_t key) { return static_cast<ColliderId>(key & 0xffffffffu); }
 
 private:
     std::vector<std::uint64_t> m_pairs; // sorted, unique

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 
 using namespace engine;
@@ -333,3 +335,86 @@ TEST(PhysicsLayers, AddsNamedLayersUpToTheLimit) {
 }
 
 } // namespace
+
+// A busy scene: whatever moves, teleports, switches off or changes layer, the pairs told by the
+// notices are exactly the overlapping pairs that the shapes and the matrix allow.
+TEST(TriggerEvents, NoticesTrackTheTrueOverlapsInABusyScene) {
+    PhysicsWorld world;
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-6, 6);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int item = world.Layers().IndexOf("ResourceItem");
+    int player = world.Layers().IndexOf("Player");
+    world.SetLayerCollision(item, item, false);
+    struct Thing {
+        BodyId body;
+        ColliderId collider;
+        Vec3 velocity;
+    };
+    std::vector<Thing> things;
+    const BodyType types[] = {BodyType::Static, BodyType::Kinematic, BodyType::Dynamic};
+    for (int i = 0; i < 60; ++i) {
+        BodyType type = types[i % 3];
+        BodyId b = world.CreateBody({type, {{pos(rng), 0, pos(rng)}, pos(rng)}});
+        ColliderDesc d =
+            i % 2 ? Sphere(0.3f + unit(rng), i % 4 != 1, 0) : Box({1 + unit(rng), 1, 0.5f}, i % 4 == 0, 0);
+        d.layer = i % 5 == 0 ? item : (i % 5 == 1 ? player : 0);
+        things.push_back({b, world.CreateCollider(b, d), {pos(rng), 0, pos(rng)}});
+    }
+    std::set<std::pair<ColliderId, ColliderId>> told;
+    auto absorb = [&](const std::vector<TriggerEvent>& events) {
+        for (const TriggerEvent& e : events) {
+            auto key = std::make_pair(e.a, e.b);
+            if (e.kind == TriggerEventKind::Enter) {
+                EXPECT_TRUE(told.insert(key).second) << "enter twice";
+            } else if (e.kind == TriggerEventKind::Exit) {
+                EXPECT_EQ(told.erase(key), 1u) << "exit without enter";
+            } else {
+                EXPECT_TRUE(told.count(key)) << "stay without enter";
+            }
+        }
+    };
+    std::size_t busiest = 0;
+    for (int step = 0; step < 300; ++step) {
+        for (Thing& t : things) {
+            float r = unit(rng);
+            if (world.GetBodyType(t.body) == BodyType::Dynamic) {
+                Vec3 p = world.GetBodyPose(t.body).position;
+                if (std::fabs(p.x) > 7 || std::fabs(p.z) > 7) {
+                    t.velocity = p * -0.5f;
+                }
+                world.SetVelocity(t.body, t.velocity);
+            } else if (r < 0.1f) {
+                world.SetBodyPose(t.body, {{pos(rng), unit(rng) < 0.1f ? 3.0f : 0.0f, pos(rng)}, pos(rng)});
+            }
+            if (r > 0.98f) {
+                world.SetColliderEnabled(t.collider, !world.IsColliderEnabled(t.collider));
+                absorb(world.TakeEvents());
+            } else if (r > 0.97f) {
+                world.SetColliderLayer(t.collider,
+                                       world.GetCollider(t.collider).layer == player ? 0 : player);
+            }
+        }
+        if (step == 150) {
+            world.SetLayerCollision(player, 0, false);
+        }
+        world.Step();
+        absorb(world.TakeEvents());
+
+        std::set<std::pair<ColliderId, ColliderId>> truth;
+        for (std::size_t i = 0; i < things.size(); ++i) {
+            for (std::size_t j = i + 1; j < things.size(); ++j) {
+                const ColliderDesc& a = world.GetCollider(things[i].collider);
+                const ColliderDesc& b = world.GetCollider(things[j].collider);
+                if ((a.isTrigger || b.isTrigger) && a.enabled && b.enabled &&
+                    world.Layers().Collide(a.layer, b.layer) &&
+                    world.Overlap(things[i].collider, things[j].collider)) {
+                    truth.insert({things[i].collider, things[j].collider});
+                }
+            }
+        }
+        ASSERT_EQ(told, truth) << "step " << step;
+        busiest = std::max(busiest, truth.size());
+    }
+    EXPECT_GT(busiest, 10u); // the scene really was busy
+}
