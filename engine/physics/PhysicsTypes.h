@@ -48,6 +48,9 @@ struct ColliderDesc {
     std::uint64_t userData = 0;
 };
 
+// Enter on the first step a pair overlaps, Stay on every later step while it does, Exit on the first
+// step it does not, or at once when either collider is disabled or destroyed. A pair is any trigger
+// and any other collider of another body whose layers meet, whatever the two bodies' types.
 enum class TriggerEventKind : std::uint8_t { Enter, Stay, Exit };
 
 // One pair notice; the component layer tells both owners. a < b by id.

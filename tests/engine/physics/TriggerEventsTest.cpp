@@ -259,6 +259,10 @@ struct LayerPairCase {
     bool meet;
 };
 
+void PrintTo(const LayerPairCase& c, std::ostream* os) {
+    *os << c.triggerLayer << "/" << c.moverLayer;
+}
+
 class LayerMatrixTest : public ::testing::TestWithParam<LayerPairCase> {};
 
 // The same matrix decides triggers and solid contacts.
@@ -314,7 +318,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LayerMatrixTest,
                                            LayerPairCase{"ResourceItem", "ResourceItem", false},
                                            LayerPairCase{"Interactable", "World", false},
                                            LayerPairCase{"Connector", "Player", true},
-                                           LayerPairCase{"Default", "Interactable", true}));
+                                           LayerPairCase{"Default", "Interactable", true}),
+                         [](const ::testing::TestParamInfo<LayerPairCase>& info) {
+                             return std::string(info.param.triggerLayer) + info.param.moverLayer;
+                         });
 
 TEST(PhysicsLayers, AddsNamedLayersUpToTheLimit) {
     PhysicsLayers layers;
