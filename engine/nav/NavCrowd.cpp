@@ -1,0 +1,88 @@
+#include "engine/nav/NavCrowd.h"
+
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMesh.h"
+
+#include <DetourCrowd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+NavCrowd::NavCrowd(int maxAgents, float maxAgentRadius)
+    : m_maxAgents(std::max(1, maxAgents)), m_maxAgentRadius(std::max(0.05f, maxAgentRadius)) {}
+
+NavCrowd::~NavCrowd() {
+    for (NavAgent* a : m_agents) {
+        a->Leave();
+        a->m_crowd = nullptr;
+    }
+    dtFreeCrowd(m_solver);
+}
+
+void NavCrowd::SetNavMesh(const NavMesh* mesh) {
+    m_mesh = mesh;
+    Bind();
+}
+
+bool NavCrowd::Bind() {
+    if (!m_mesh || !m_mesh->IsBaked()) {
+        if (m_solver) {
+            for (NavAgent* a : m_agents) {
+                a->Leave();
+            }
+            dtFreeCrowd(m_solver);
+            m_solver = nullptr;
+        }
+        return false;
+    }
+    if (m_solver && m_boundVersion == m_mesh->Version()) {
+        return true;
+    }
+    for (NavAgent* a : m_agents) {
+        a->Leave();
+    }
+    dtFreeCrowd(m_solver);
+    m_solver = dtAllocCrowd();
+    if (!m_solver || !m_solver->init(m_maxAgents, m_maxAgentRadius, m_mesh->Detour())) {
+        std::fprintf(stderr, "nav: could not start the crowd\n");
+        dtFreeCrowd(m_solver);
+        m_solver = nullptr;
+        return false;
+    }
+    m_boundVersion = m_mesh->Version();
+    for (NavAgent* a : m_agents) {
+        a->Join(*m_solver);
+    }
+    return true;
+}
+
+void NavCrowd::Update(float dt) {
+    if (!(dt > 0) || !std::isfinite(dt) || !Bind()) {
+        return;
+    }
+    for (NavAgent* a : m_agents) {
+        a->BeforeSolve(*m_solver);
+    }
+    m_solver->update(dt, nullptr);
+    for (NavAgent* a : m_agents) {
+        a->AfterSolve(*m_solver, dt);
+    }
+}
+
+void NavCrowd::Register(NavAgent* agent) {
+    m_agents.push_back(agent);
+    if (Bind() && !agent->IsOnNavMesh()) {
+        agent->Join(*m_solver);
+    }
+}
+
+void NavCrowd::Unregister(NavAgent* agent) {
+    if (m_solver && agent->IsOnNavMesh()) {
+        m_solver->removeAgent(agent->m_index);
+    }
+    m_agents.erase(std::remove(m_agents.begin(), m_agents.end(), agent), m_agents.end());
+}
+
+} // namespace engine

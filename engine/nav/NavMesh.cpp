@@ -1,0 +1,79 @@
+#include "engine/nav/NavMesh.h"
+
+#include "engine/nav/NavMeshBuilder.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+constexpr int QUERY_NODES = 2048;
+}
+
+void NavMesh::MeshFree::operator()(dtNavMesh* m) const {
+    dtFreeNavMesh(m);
+}
+void NavMesh::QueryFree::operator()(dtNavMeshQuery* q) const {
+    dtFreeNavMeshQuery(q);
+}
+
+NavMesh::NavMesh() = default;
+NavMesh::~NavMesh() = default;
+
+bool NavMesh::Bake(const NavBakeInput& input, const NavBakeSettings& settings) {
+    Clear();
+    NavTileData tile;
+    std::string error;
+    if (!BuildNavTile(input, settings, tile, error)) {
+        std::fprintf(stderr, "nav: bake failed: %s\n", error.c_str());
+        return false;
+    }
+    std::unique_ptr<dtNavMesh, MeshFree> mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(tile.data, tile.size, DT_TILE_FREE_DATA))) {
+        dtFree(tile.data);
+        std::fprintf(stderr, "nav: bake failed: the tile was refused\n");
+        return false;
+    }
+    std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), QUERY_NODES))) {
+        std::fprintf(stderr, "nav: bake failed: no query\n");
+        return false;
+    }
+    m_mesh = std::move(mesh);
+    m_query = std::move(query);
+    m_settings = settings;
+    m_polygons = tile.polygons;
+    return true;
+}
+
+void NavMesh::Clear() {
+    m_query.reset();
+    m_mesh.reset();
+    m_polygons = 0;
+    ++m_version;
+}
+
+std::optional<Vec3> NavMesh::SamplePosition(const Vec3& p, float maxDistance) const {
+    if (!m_query || !p.IsFinite() || !(maxDistance >= 0)) {
+        return std::nullopt;
+    }
+    maxDistance = std::min(maxDistance, 1e4f);
+    const float center[3] = {p.x, p.y, p.z};
+    const float extents[3] = {maxDistance, maxDistance, maxDistance};
+    dtQueryFilter filter;
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(m_query->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0) {
+        return std::nullopt;
+    }
+    Vec3 hit{nearest[0], nearest[1], nearest[2]};
+    if (Vec3::Distance(hit, p) > maxDistance) {
+        return std::nullopt;
+    }
+    return hit;
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// A baked navigation mesh and nearest-point queries on it.
+#include "engine/nav/NavBakeInput.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace engine {
+
+class NavMesh {
+public:
+    NavMesh();
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    // Replaces the mesh. On failure logs why and leaves no mesh (agents stop being on it).
+    bool Bake(const NavBakeInput& input, const NavBakeSettings& settings = {});
+    void Clear();
+    bool IsBaked() const { return m_mesh != nullptr; }
+    // Grows by one on every bake or clear, so crowds notice a new mesh.
+    std::uint32_t Version() const { return m_version; }
+    int PolygonCount() const { return m_polygons; }
+    const NavBakeSettings& Settings() const { return m_settings; }
+
+    // Nearest point of the mesh no farther than maxDistance from p; empty when there is none.
+    std::optional<Vec3> SamplePosition(const Vec3& p, float maxDistance) const;
+
+    dtNavMesh* Detour() const { return m_mesh.get(); }
+    dtNavMeshQuery* Query() const { return m_query.get(); }
+
+private:
+    struct MeshFree {
+        void operator()(dtNavMesh* m) const;
+    };
+    struct QueryFree {
+        void operator()(dtNavMeshQuery* q) const;
+    };
+    std::unique_ptr<dtNavMesh, MeshFree> m_mesh;
+    std::unique_ptr<dtNavMeshQuery, QueryFree> m_query;
+    NavBakeSettings m_settings;
+    std::uint32_t m_version = 0;
+    int m_polygons = 0;
+};
+
+} // namespace engine
