@@ -1,5 +1,7 @@
 #include "engine/nav/NavAgent.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/nav/NavCrowd.h"
 
 #include <DetourCommon.h>
@@ -106,7 +108,7 @@ void NavAgent::Join(dtCrowd& solver) {
     p.height = m_params.height;
     int index = solver.addAgent(nearest, &p);
     if (index < 0) {
-        std::fprintf(stderr, "nav: crowd is full, agent stays off the mesh\n");
+        Log("nav: crowd is full, agent stays off the mesh");
         return;
     }
     m_index = index;

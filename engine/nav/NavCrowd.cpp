@@ -1,5 +1,7 @@
 #include "engine/nav/NavCrowd.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 
@@ -46,7 +48,7 @@ bool NavCrowd::Bind() {
     dtFreeCrowd(m_solver);
     m_solver = dtAllocCrowd();
     if (!m_solver || !m_solver->init(m_maxAgents, m_maxAgentRadius, m_mesh->Detour())) {
-        std::fprintf(stderr, "nav: could not start the crowd\n");
+        Log("nav: could not start the crowd");
         dtFreeCrowd(m_solver);
         m_solver = nullptr;
         return false;

@@ -1,5 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/nav/NavMeshBuilder.h"
 
 #include <DetourAlloc.h>
@@ -28,18 +30,18 @@ bool NavMesh::Bake(const NavBakeInput& input, const NavBakeSettings& settings) {
     NavTileData tile;
     std::string error;
     if (!BuildNavTile(input, settings, tile, error)) {
-        std::fprintf(stderr, "nav: bake failed: %s\n", error.c_str());
+        Log("nav: bake failed: " + error);
         return false;
     }
     std::unique_ptr<dtNavMesh, MeshFree> mesh(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(tile.data, tile.size, DT_TILE_FREE_DATA))) {
         dtFree(tile.data);
-        std::fprintf(stderr, "nav: bake failed: the tile was refused\n");
+        Log("nav: bake failed: the tile was refused");
         return false;
     }
     std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
     if (!query || dtStatusFailed(query->init(mesh.get(), QUERY_NODES))) {
-        std::fprintf(stderr, "nav: bake failed: no query\n");
+        Log("nav: bake failed: no query");
         return false;
     }
     m_mesh = std::move(mesh);

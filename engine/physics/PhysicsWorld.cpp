@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/TriggerTracker.h"
 
@@ -169,7 +171,7 @@ struct PhysicsWorld::Impl {
         if (layers.IsValid(layer)) {
             return layer;
         }
-        std::fprintf(stderr, "physics: unknown layer %d, using Default\n", layer);
+        Log("physics: unknown layer " + std::to_string(layer) + ", using Default");
         return PhysicsLayers::DEFAULT_LAYER;
     }
 
@@ -275,8 +277,7 @@ const PhysicsLayers& PhysicsWorld::Layers() const {
 int PhysicsWorld::AddLayer(std::string_view name) {
     int index = m_impl->layers.Add(name);
     if (index < 0) {
-        std::fprintf(stderr, "physics: no room for layer \"%.*s\"\n", static_cast<int>(name.size()),
-                     name.data());
+        Log("physics: no room for layer \"" + std::string(name) + "\"");
     }
     return index;
 }
@@ -408,7 +409,8 @@ std::uint64_t PhysicsWorld::GetBodyUserData(BodyId id) const {
 ColliderId PhysicsWorld::CreateCollider(BodyId body, const ColliderDesc& desc) {
     BodyRecord* b = m_impl->Body(body);
     if (!b) {
-        std::fprintf(stderr, "physics: collider needs a body (id %u unknown)\n", static_cast<unsigned>(body));
+        Log("physics: collider needs a body (id " + std::to_string(static_cast<unsigned>(body)) +
+            " unknown)");
         return ColliderId::None;
     }
     auto id = static_cast<ColliderId>(m_impl->nextCollider++);
