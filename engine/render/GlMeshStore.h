@@ -1,7 +1,7 @@
 #pragma once
 // GPU copies of the mesh cache's meshes, uploaded on first draw and refreshed when a mesh changes.
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
@@ -25,7 +25,7 @@ public:
     const GpuMesh* Get(MeshCache& cache, MeshHandle handle);
 
 private:
-    std::vector<GpuMesh> m_meshes; // by handle id - 1
+    std::deque<GpuMesh> m_meshes; // by handle id - 1; a deque so handed-out pointers stay valid
 };
 
 } // namespace engine
