@@ -13,12 +13,14 @@
 int main(int argc, char** argv) {
     std::string out = "render-demo.png";
     int frames = 90;
+    bool framesGiven = false;
     bool interactive = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
             out = argv[++i];
         } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
+            framesGiven = true;
         } else if (std::strcmp(argv[i], "--window") == 0) {
             interactive = true;
         } else {
@@ -44,10 +46,15 @@ int main(int argc, char** argv) {
     demo::DemoScene scene(resources);
     engine::RenderFrame frame;
     bool running = true;
-    for (int f = 0; running && (interactive || f < frames); ++f) {
+    for (int f = 0; running && ((interactive && !framesGiven) || f < frames); ++f) {
         SDL_Event e;
         while (SDL_PollEvent(&e) != 0) {
-            window->HandleEvent(e);
+            if (window->HandleEvent(e) && e.type == SDL_WINDOWEVENT) {
+                engine::RectF g = window->GameRect();
+                std::printf("window %dx%d, game area %.0fx%.0f at (%.0f, %.0f)%s\n", window->DrawableWidth(),
+                            window->DrawableHeight(), g.w, g.h, g.x, g.y,
+                            window->IsFullscreen() ? ", fullscreen" : "");
+            }
             if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)) {
                 running = false;
             }

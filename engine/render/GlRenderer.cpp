@@ -102,89 +102,100 @@ Vec2 GlRenderer::ScreenSize() const {
 
 void GlRenderer::Prepare(const RenderFrame& frame, const Camera& camera) {
     m_draws.clear();
+    m_scratch.clear();
     Frustum frustum = Frustum::FromMatrix(camera.ViewProjection());
     Vec3 fwd = camera.Forward();
+    static const Material DEFAULT_MATERIAL("default");
     for (const MeshDrawItem& item : frame.meshes.Items()) {
         const GpuMesh* mesh = m_meshes.Get(m_resources.meshes, item.mesh);
         if (mesh == nullptr) {
             continue;
         }
-        static const Material DEFAULT_MATERIAL("default");
         const Material* mat = m_resources.materials.Get(item.material);
         if (mat == nullptr) {
             mat = &DEFAULT_MATERIAL;
         }
+        const Color* albedoOverride = item.properties.Find(mat->MainProperty());
+        Color albedo = albedoOverride != nullptr ? *albedoOverride : mat->MainColor();
+        const Color* emissionOverride = item.properties.Find(EmissionProperty());
+        Color emission = emissionOverride != nullptr ? *emissionOverride
+                                                     : mat->GetColor(EmissionProperty(), Color::Black());
+
         PreparedDraw d{};
         d.mesh = mesh;
-        d.item = &item;
-        const Color* albedo = item.properties.Find(mat->MainProperty());
-        d.albedo = albedo != nullptr ? *albedo : mat->MainColor();
-        const Color* emission = item.properties.Find(EmissionProperty());
-        d.emission = emission != nullptr ? *emission : mat->GetColor(EmissionProperty(), Color::Black());
-        d.unlit = mat->unlit;
-        d.transparent = mat->transparent || d.albedo.a < 0.999f;
+        d.transparent = mat->transparent || albedo.a < 0.999f;
         d.castShadows = item.castShadows && mat->castShadows && !d.transparent;
-        d.receiveShadows = item.receiveShadows && mat->receiveShadows;
-        d.material = item.material.id;
         Vec3 centre = item.world.MultiplyPoint(mesh->centre);
         d.depth = Vec3::Dot(centre - camera.position, fwd);
-        // Off-screen meshes still cast shadows into view; keep them with a flag of -inf depth.
-        if (!frustum.IntersectsSphere(centre, mesh->radius * MaxScale(item.world))) {
-            if (!d.castShadows) {
-                continue;
-            }
-            d.depth = -1e30f;
+        d.visible = frustum.IntersectsSphere(centre, mesh->radius * MaxScale(item.world));
+        if (!d.visible && !d.castShadows) {
+            continue;
         }
+        MeshInstance inst{};
+        std::copy(std::begin(item.world.m), std::end(item.world.m), inst.model);
+        NormalMatrix(item.world, inst.normal);
+        inst.albedo[0] = albedo.r;
+        inst.albedo[1] = albedo.g;
+        inst.albedo[2] = albedo.b;
+        inst.albedo[3] = albedo.a;
+        inst.emission[0] = emission.r;
+        inst.emission[1] = emission.g;
+        inst.emission[2] = emission.b;
+        inst.flags[0] = mat->unlit ? 1.0f : 0.0f;
+        inst.flags[1] = item.receiveShadows && mat->receiveShadows ? 1.0f : 0.0f;
+        d.instance = static_cast<uint32_t>(m_scratch.size());
+        m_scratch.push_back(inst);
         m_draws.push_back(d);
     }
-    // Opaque by material then mesh (fewer state changes), transparent back to front.
-    std::sort(m_draws.begin(), m_draws.end(), [](const PreparedDraw& a, const PreparedDraw& b) {
+}
+
+void GlRenderer::BuildRuns(std::vector<uint32_t>& order, std::vector<Run>& runs) {
+    // Opaque grouped by mesh, so each mesh is one instanced draw; transparent back to front.
+    std::sort(order.begin(), order.end(), [&](uint32_t ia, uint32_t ib) {
+        const PreparedDraw& a = m_draws[ia];
+        const PreparedDraw& b = m_draws[ib];
         if (a.transparent != b.transparent) {
             return !a.transparent;
         }
         if (a.transparent) {
             return a.depth > b.depth;
         }
-        if (a.material != b.material) {
-            return a.material < b.material;
-        }
         return a.mesh < b.mesh;
     });
+    runs.clear();
+    for (uint32_t idx : order) {
+        const PreparedDraw& d = m_draws[idx];
+        auto at = static_cast<uint32_t>(m_instances.size());
+        m_instances.push_back(m_scratch[d.instance]);
+        if (!runs.empty() && runs.back().mesh == d.mesh && runs.back().transparent == d.transparent &&
+            runs.back().first + runs.back().count == at) {
+            ++runs.back().count;
+        } else {
+            runs.push_back({d.mesh, at, 1, d.transparent});
+        }
+    }
 }
 
-void GlRenderer::DrawShadows(const RenderFrame& frame, const Camera& camera) {
-    const SceneLighting& l = frame.lighting;
-    m_shadowsValid = false;
-    if (!l.shadows || !m_shadowMap.Ensure(l.shadowMapSize)) {
-        return;
-    }
-    m_lightViewProj = FitLight(camera, l, m_shadowMap.Size());
-    m_shadowMap.BindForDrawing();
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    m_depth.Use();
-    m_depth.Set("u_viewProj", m_lightViewProj);
-    Frustum lightFrustum = Frustum::FromMatrix(m_lightViewProj);
-    for (const PreparedDraw& d : m_draws) {
-        if (!d.castShadows) {
-            continue;
+void GlRenderer::DrawRuns(const std::vector<Run>& runs, bool depthOnly) {
+    bool blending = false;
+    for (const Run& r : runs) {
+        if (!depthOnly && r.transparent && !blending) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            blending = true;
         }
-        Vec3 centre = d.item->world.MultiplyPoint(d.mesh->centre);
-        if (!lightFrustum.IntersectsSphere(centre, d.mesh->radius * MaxScale(d.item->world))) {
-            continue;
-        }
-        m_depth.Set("u_model", d.item->world);
-        glBindVertexArray(d.mesh->vao);
-        glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++m_stats.shadowCasters;
+        glBindVertexArray(r.mesh->vao);
+        m_instanceBuffer.Attach(r.first);
+        glDrawElementsInstanced(GL_TRIANGLES, r.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(r.count));
+        ++m_stats.meshDrawCalls;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
-    m_shadowsValid = true;
+    if (blending) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
 }
 
 void GlRenderer::DrawMeshes(const RenderFrame& frame, const Camera& camera) {
@@ -200,6 +211,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const Camera& camera) {
     m_lit.Set("u_shadowBias", l.shadowBias);
     m_lit.Set("u_shadowTexel", m_shadowMap.Size() > 0 ? 1.0f / static_cast<float>(m_shadowMap.Size()) : 0.0f);
     m_lit.Set("u_shadowMap", 1);
+    m_lit.Set("u_shadowed", m_shadowsValid ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_shadowsValid ? m_shadowMap.Texture() : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -210,32 +222,10 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const Camera& camera) {
     glCullFace(GL_BACK);
     // The view keeps +X on the right, which mirrors a right-handed world: front faces turn clockwise.
     glFrontFace(GL_CW);
-    bool blending = false;
-    for (const PreparedDraw& d : m_draws) {
-        if (d.depth == -1e30f) {
-            continue; // shadow caster outside the view
-        }
-        if (d.transparent && !blending) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            blending = true;
-        }
-        float nm[9];
-        NormalMatrix(d.item->world, nm);
-        m_lit.Set("u_model", d.item->world);
-        m_lit.SetMat3("u_normalMatrix", nm);
-        m_lit.Set("u_albedo", Vec4{d.albedo.r, d.albedo.g, d.albedo.b, d.albedo.a});
-        m_lit.Set("u_emission", d.emission);
-        m_lit.Set("u_unlit", d.unlit ? 1 : 0);
-        m_lit.Set("u_shadowed", d.receiveShadows && m_shadowsValid ? 1 : 0);
-        glBindVertexArray(d.mesh->vao);
-        glDrawElements(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++m_stats.meshesDrawn;
+    DrawRuns(m_visibleRuns, false);
+    for (const Run& r : m_visibleRuns) {
+        m_stats.meshesDrawn += static_cast<int>(r.count);
     }
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 }
@@ -250,9 +240,52 @@ void GlRenderer::Render(const RenderFrame& frame) {
     camera.screenSize = size;
     m_stats.meshesSubmitted = static_cast<int>(frame.meshes.Size());
 
+    m_shadowsValid = false;
     if (frame.drawScene) {
         Prepare(frame, camera);
-        DrawShadows(frame, camera);
+        const SceneLighting& l = frame.lighting;
+        bool shadows = l.shadows && m_shadowMap.Ensure(l.shadowMapSize);
+        m_visibleOrder.clear();
+        m_casterOrder.clear();
+        Frustum lightFrustum{};
+        if (shadows) {
+            m_lightViewProj = FitLight(camera, l, m_shadowMap.Size());
+            lightFrustum = Frustum::FromMatrix(m_lightViewProj);
+        }
+        for (uint32_t i = 0; i < m_draws.size(); ++i) {
+            const PreparedDraw& d = m_draws[i];
+            if (d.visible) {
+                m_visibleOrder.push_back(i);
+            }
+            if (shadows && d.castShadows) {
+                const MeshInstance& inst = m_scratch[d.instance];
+                Mat4 world;
+                std::copy(std::begin(inst.model), std::end(inst.model), world.m);
+                if (lightFrustum.IntersectsSphere(world.MultiplyPoint(d.mesh->centre),
+                                                  d.mesh->radius * MaxScale(world))) {
+                    m_casterOrder.push_back(i);
+                }
+            }
+        }
+        m_instances.clear();
+        BuildRuns(m_visibleOrder, m_visibleRuns);
+        BuildRuns(m_casterOrder, m_casterRuns);
+        m_instanceBuffer.Upload(m_instances);
+        if (shadows) {
+            m_shadowMap.BindForDrawing();
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDisable(GL_CULL_FACE);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.5f, 3.0f);
+            m_depth.Use();
+            m_depth.Set("u_viewProj", m_lightViewProj);
+            DrawRuns(m_casterRuns, true);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            m_stats.shadowCasters = static_cast<int>(m_casterOrder.size());
+            m_shadowsValid = true;
+        }
     }
     m_surface.BindForDrawing();
     const Color& bg = frame.lighting.clearColor;

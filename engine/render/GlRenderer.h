@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/GlInstanceBuffer.h"
 #include "engine/render/GlMeshStore.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlQuadPass.h"
@@ -19,6 +20,7 @@ struct RenderStats {
     int meshesDrawn = 0;
     int shadowCasters = 0;
     int quadDrawCalls = 0;
+    int meshDrawCalls = 0; // instanced runs, shadow pass included
 };
 
 class GlRenderer final : public IRenderer {
@@ -45,15 +47,20 @@ private:
 
     struct PreparedDraw {
         const GpuMesh* mesh;
-        const MeshDrawItem* item;
-        Color albedo;
-        Color emission;
-        bool unlit, transparent, receiveShadows, castShadows;
-        float depth;
-        uint32_t material;
+        uint32_t instance; // into m_scratch
+        float depth;       // along the camera's forward
+        bool transparent;
+        bool visible;
+        bool castShadows;
+    };
+    struct Run {
+        const GpuMesh* mesh;
+        uint32_t first, count; // into the uploaded instances
+        bool transparent;
     };
     void Prepare(const RenderFrame& frame, const Camera& camera);
-    void DrawShadows(const RenderFrame& frame, const Camera& camera);
+    void BuildRuns(std::vector<uint32_t>& order, std::vector<Run>& runs);
+    void DrawRuns(const std::vector<Run>& runs, bool depthOnly);
     void DrawMeshes(const RenderFrame& frame, const Camera& camera);
 
     Window& m_window;
@@ -66,7 +73,12 @@ private:
     GlQuadPass m_quads;
     GlProgram m_lit;
     GlProgram m_depth;
+    GlInstanceBuffer m_instanceBuffer;
     std::vector<PreparedDraw> m_draws;
+    std::vector<MeshInstance> m_scratch;   // one per submitted item
+    std::vector<MeshInstance> m_instances; // upload order: visible runs, then shadow caster runs
+    std::vector<uint32_t> m_visibleOrder, m_casterOrder;
+    std::vector<Run> m_visibleRuns, m_casterRuns;
     Mat4 m_lightViewProj;
     bool m_shadowsValid = false;
     bool m_hasFrame = false;

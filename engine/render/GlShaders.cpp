@@ -5,16 +5,32 @@ namespace engine::GlShaders {
 const char* const LIT_VERTEX = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
+// Per instance: model matrix, normal matrix, colours, flags (unlit, receives shadows).
+layout(location = 2) in vec4 i_model0;
+layout(location = 3) in vec4 i_model1;
+layout(location = 4) in vec4 i_model2;
+layout(location = 5) in vec4 i_model3;
+layout(location = 6) in vec3 i_normal0;
+layout(location = 7) in vec3 i_normal1;
+layout(location = 8) in vec3 i_normal2;
+layout(location = 9) in vec4 i_albedo;
+layout(location = 10) in vec3 i_emission;
+layout(location = 11) in vec2 i_flags;
 uniform mat4 u_viewProj;
 uniform mat4 u_lightViewProj;
 out vec3 v_normal;
 out vec4 v_shadowPos;
+flat out vec4 v_albedo;
+flat out vec3 v_emission;
+flat out vec2 v_flags;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_normal = u_normalMatrix * a_normal;
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    v_normal = mat3(i_normal0, i_normal1, i_normal2) * a_normal;
     v_shadowPos = u_lightViewProj * world;
+    v_albedo = i_albedo;
+    v_emission = i_emission;
+    v_flags = i_flags;
     gl_Position = u_viewProj * world;
 }
 )";
@@ -26,9 +42,9 @@ precision highp sampler2DShadow;
 #endif
 in vec3 v_normal;
 in vec4 v_shadowPos;
-uniform vec4 u_albedo;
-uniform vec3 u_emission;
-uniform int u_unlit;
+flat in vec4 v_albedo;
+flat in vec3 v_emission;
+flat in vec2 v_flags;
 uniform int u_shadowed;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
@@ -47,20 +63,19 @@ float Visibility(vec3 n) {
     }
     float slope = 1.0 - clamp(dot(n, u_toLight), 0.0, 1.0);
     float ref = p.z - u_shadowBias * (1.0 + 3.0 * slope);
-    float sum = 0.0;
-    // 4x4 taps of the hardware 2x2 filter: soft edges without blotches.
-    for (int x = 0; x < 4; ++x) {
-        for (int y = 0; y < 4; ++y) {
-            vec2 o = (vec2(float(x), float(y)) - 1.5) * u_shadowTexel;
-            sum += texture(u_shadowMap, vec3(p.xy + o, ref));
-        }
-    }
-    return sum / 16.0;
+    // Four taps of the hardware 2x2 filter, a texel apart: a soft 3x3-texel edge at a quarter
+    // of the cost of a full kernel (this is the main cost of the frame on software GL).
+    vec2 t = vec2(u_shadowTexel);
+    float sum = texture(u_shadowMap, vec3(p.xy + vec2(-0.75, -0.75) * t, ref));
+    sum += texture(u_shadowMap, vec3(p.xy + vec2(0.75, -0.75) * t, ref));
+    sum += texture(u_shadowMap, vec3(p.xy + vec2(-0.75, 0.75) * t, ref));
+    sum += texture(u_shadowMap, vec3(p.xy + vec2(0.75, 0.75) * t, ref));
+    return sum * 0.25;
 }
 
 void main() {
-    if (u_unlit != 0) {
-        o_color = vec4(u_albedo.rgb + u_emission, u_albedo.a);
+    if (v_flags.x > 0.5) {
+        o_color = vec4(v_albedo.rgb + v_emission, v_albedo.a);
         return;
     }
     vec3 n = normalize(v_normal);
@@ -69,21 +84,24 @@ void main() {
     }
     float ndl = max(dot(n, u_toLight), 0.0);
     float vis = 1.0;
-    if (u_shadowed != 0 && ndl > 0.0) {
+    if (u_shadowed != 0 && v_flags.y > 0.5 && ndl > 0.0) {
         vis = mix(1.0, Visibility(n), u_shadowStrength);
     }
     vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
-    vec3 lit = u_albedo.rgb * (ambient + u_lightColor * (ndl * vis)) + u_emission;
-    o_color = vec4(lit, u_albedo.a);
+    vec3 lit = v_albedo.rgb * (ambient + u_lightColor * (ndl * vis)) + v_emission;
+    o_color = vec4(lit, v_albedo.a);
 }
 )";
 
 const char* const DEPTH_VERTEX = R"(
 layout(location = 0) in vec3 a_position;
-uniform mat4 u_model;
+layout(location = 2) in vec4 i_model0;
+layout(location = 3) in vec4 i_model1;
+layout(location = 4) in vec4 i_model2;
+layout(location = 5) in vec4 i_model3;
 uniform mat4 u_viewProj;
 void main() {
-    gl_Position = u_viewProj * u_model * vec4(a_position, 1.0);
+    gl_Position = u_viewProj * mat4(i_model0, i_model1, i_model2, i_model3) * vec4(a_position, 1.0);
 }
 )";
 

@@ -82,15 +82,23 @@ TEST_F(GlRendererTest, LitSceneCastsShadowsAndHonoursOverrides) {
                                               Mat4::TRS({-1.5f, 0.5f, 0}, {}, {1, 1, 1}));
     tinted.properties.SetColor(ColorProperty(), Color(0, 1, 0));
     tinted.castShadows = false;
+    // Same mesh, other material: drawn in the same instanced run, still in its own colour.
+    MaterialHandle flat2 = m_res.materials.Create("Flat2", Color::Hex(0xFF00FF));
+    m_res.materials.Get(flat2)->unlit = true;
+    m_frame.meshes
+        .Add(m_res.meshes.Get(MeshDesc::Box({1, 1, 1})), flat2,
+             Mat4::TRS({-1.5f, 0.5f, -2.5f}, {}, {1, 1, 1}))
+        .castShadows = false;
     Image img = Draw();
     if (const char* dump = std::getenv("WC_RENDER_TEST_DUMP")) {
         WritePng(dump, img);
     }
 
     const RenderStats& st = m_renderer->LastStats();
-    EXPECT_EQ(st.meshesSubmitted, 3);
-    EXPECT_EQ(st.meshesDrawn, 3);
+    EXPECT_EQ(st.meshesSubmitted, 4);
+    EXPECT_EQ(st.meshesDrawn, 4);
     EXPECT_EQ(st.shadowCasters, 2);
+    EXPECT_EQ(st.meshDrawCalls, 3 + 2); // plane, box, both cubes; then the two casters
 
     int lit = Brightness(At(img, {0, 0, -2}));
     int shadowed = Brightness(At(img, {1.5f, 0, 0.3f}));
@@ -99,6 +107,10 @@ TEST_F(GlRendererTest, LitSceneCastsShadowsAndHonoursOverrides) {
     EXPECT_EQ(top[0], 0);
     EXPECT_EQ(top[1], 255);
     EXPECT_EQ(top[2], 0);
+    const uint8_t* magenta = At(img, {-1.5f, 1.0f, -2.5f});
+    EXPECT_EQ(magenta[0], 255);
+    EXPECT_EQ(magenta[1], 0);
+    EXPECT_EQ(magenta[2], 255);
     const uint8_t* red = At(img, {1.5f, 3.25f, 0});
     EXPECT_GT(red[0], 200);
     EXPECT_LT(red[1], 60);
