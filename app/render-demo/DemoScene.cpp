@@ -348,7 +348,7 @@ void DemoScene::BuildUi(RenderFrame& frame, Vec2 s) {
     ui.PushClip(list.Inset(8));
     const char* rows[] = {"Faster pumps", "Bigger bag", "Hire worker", "Truck upgrade"};
     for (int i = 0; i < 4; ++i) {
-        RectF row{list.x + 10, list.Top() - 52 - 46.0f * static_cast<float>(i), list.w - 20, 40};
+        RectF row{list.x + 10, list.Top() - 48 - 42.0f * static_cast<float>(i), list.w - 20, 38};
         ui.AddRoundedRect(row, 12, Color::Hex(i % 2 == 0 ? 0xEAF2F8 : 0xFDF2E9));
         ui.AddIcon(i == 3 ? IconShape::Lock : IconShape::Plus, {row.x + 6, row.y + 6, 28, 28},
                    Color::Hex(i == 3 ? 0x95A5A6 : 0x2ECC71));
