@@ -1,0 +1,16 @@
+#include "engine/render/IRenderer.h"
+
+#include "engine/render/RenderLog.h"
+
+namespace engine {
+
+bool IRenderer::SaveScreenshot(const std::string& path) {
+    Image image;
+    if (!ReadPixels(image)) {
+        RenderLog("screenshot: no rendered frame to save to '%s'", path.c_str());
+        return false;
+    }
+    return WritePng(path, image);
+}
+
+} // namespace engine
