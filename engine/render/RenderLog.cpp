@@ -1,17 +1,19 @@
 #include "engine/render/RenderLog.h"
 
+#include "engine/core/Log.h"
+
 #include <cstdarg>
 #include <cstdio>
 
 namespace engine {
 
 void RenderLog(const char* format, ...) {
-    std::fputs("render: ", stderr);
+    char buf[512];
     va_list args;
     va_start(args, format);
-    std::vfprintf(stderr, format, args);
+    std::vsnprintf(buf, sizeof buf, format, args);
     va_end(args);
-    std::fputc('\n', stderr);
+    Log(std::string("render: ") + buf);
 }
 
 } // namespace engine
