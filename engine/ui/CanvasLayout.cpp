@@ -28,7 +28,7 @@ struct Parts {
 Parts Scan(const GameObject* go) {
     Parts p;
     for (const auto& c : go->GetComponentList()) {
-        auto* u = dynamic_cast<UiComponent*>(c.get());
+        auto* u = UiComponent::From(c.get());
         if (!u || u->IsDestroyQueued()) {
             continue;
         }
@@ -69,6 +69,9 @@ Parts Scan(const GameObject* go) {
 Affine2 LocalLinear(const Transform& t) {
     Vec3 s = t.GetLocalScale();
     Quat q = t.GetLocalRotation();
+    if (q == Quat::Identity()) {
+        return Affine2::Scale({s.x, s.y});
+    }
     Vec3 x = q * Vec3{s.x, 0, 0};
     Vec3 y = q * Vec3{0, s.y, 0};
     return {x.x, x.y, y.x, y.y, 0, 0};
@@ -76,7 +79,11 @@ Affine2 LocalLinear(const Transform& t) {
 
 class Walker {
 public:
-    Walker(Canvas& canvas, std::vector<UiNode>& nodes) : m_canvas(canvas), m_nodes(nodes) {}
+    Walker(Canvas& canvas, std::vector<UiNode>& nodes) : m_canvas(canvas), m_nodes(nodes) {
+        m_zero = canvas.CanvasToBatch({0, 0});
+        m_unitX = canvas.CanvasToBatch({1, 0}) - m_zero;
+        m_unitY = canvas.CanvasToBatch({0, 1}) - m_zero;
+    }
 
     void Root(const RectF& rect) {
         GameObject* go = m_canvas.GetGameObject();
@@ -107,19 +114,18 @@ private:
 
     void SetPlane(UiNode& n) {
         const Affine2& m = n.toCanvas;
-        n.origin = m_canvas.CanvasToBatch({m.tx, m.ty});
-        Vec3 zero = m_canvas.CanvasToBatch({0, 0});
-        Vec3 r = m_canvas.CanvasToBatch({1, 0}) - zero, u = m_canvas.CanvasToBatch({0, 1}) - zero;
-        n.right = r * m.a + u * m.b;
-        n.up = r * m.c + u * m.d;
+        n.origin = m_zero + m_unitX * m.tx + m_unitY * m.ty;
+        n.right = m_unitX * m.a + m_unitY * m.b;
+        n.up = m_unitX * m.c + m_unitY * m.d;
     }
 
-    void Visit(Transform* t, int parentIndex, bool drivenByParent) {
+    void Visit(Transform* t, int parentIndex, bool parentArranges) {
         GameObject* go = t->GetGameObject();
         if (!go->IsActiveSelf() || go->IsDestroyPending()) {
             return;
         }
         Parts parts = Scan(go);
+        const bool drivenByParent = parentArranges && !(parts.element && parts.element->GetIgnoreLayout());
         const UiNode& parent = m_nodes[static_cast<size_t>(parentIndex)];
         UiNode n;
         Fill(n, go, parts);
@@ -175,18 +181,14 @@ private:
             parts.layout->Arrange(rect);
         }
         for (Transform* child : t->GetChildren()) {
-            bool driven = false;
-            if (parts.layout) {
-                auto* e = child->GetGameObject()->GetComponent<LayoutElement>();
-                driven = !(e && e->IsEnabled() && e->GetIgnoreLayout());
-            }
-            Visit(child, index, driven);
+            Visit(child, index, parts.layout != nullptr);
         }
         m_nodes[static_cast<size_t>(index)].end = static_cast<int>(m_nodes.size());
     }
 
     Canvas& m_canvas;
     std::vector<UiNode>& m_nodes;
+    Vec3 m_zero, m_unitX, m_unitY; // the canvas plane on the batch
 };
 
 } // namespace

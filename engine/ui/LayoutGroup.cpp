@@ -44,22 +44,33 @@ void LayoutGroup::Collect(const RectF& rect) {
         if (!go->IsActiveSelf() || go->IsDestroyPending()) {
             continue;
         }
-        auto* rt = go->GetComponent<RectTransform>();
-        if (!rt) {
-            continue;
+        // One pass over the child's components for the three parts that matter here.
+        RectTransform* rt = nullptr;
+        LayoutElement* element = nullptr;
+        LayoutGroup* group = nullptr;
+        for (const auto& c : go->GetComponentList()) {
+            auto* u = UiComponent::From(c.get());
+            if (!u || u->IsDestroyQueued()) {
+                continue;
+            }
+            if (u->Part() == UiPart::RectTransform) {
+                rt = static_cast<RectTransform*>(u);
+            } else if (u->Part() == UiPart::LayoutElement && u->IsEnabled()) {
+                element = static_cast<LayoutElement*>(u);
+            } else if (u->Part() == UiPart::LayoutGroup && u->IsEnabled() && !group) {
+                group = static_cast<LayoutGroup*>(u);
+            }
         }
-        auto* element = go->GetComponent<LayoutElement>();
-        if (element && element->IsEnabled() && element->GetIgnoreLayout()) {
+        if (!rt || (element && element->GetIgnoreLayout())) {
             continue;
         }
         RectF own = rt->ComputeRectInParent(rect);
         Vec2 size{own.w, own.h};
-        if (auto* group = go->GetComponent<LayoutGroup>();
-            group && group->IsEnabled() && group->FitsContent()) {
+        if (group && group->FitsContent()) {
             Vec2 p = group->GetPreferredSize({0, 0, own.w, own.h});
             size = {group->m_fitWidth ? p.x : size.x, group->m_fitHeight ? p.y : size.y};
         }
-        if (element && element->IsEnabled()) {
+        if (element) {
             size.x = element->GetPreferredWidth() >= 0 ? element->GetPreferredWidth() : size.x;
             size.y = element->GetPreferredHeight() >= 0 ? element->GetPreferredHeight() : size.y;
         }

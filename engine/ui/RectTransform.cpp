@@ -21,6 +21,19 @@ void RectTransform::Fields(FieldSet& f) {
     f.Field("m_pivot", m_pivot);
     f.Field("m_anchoredPosition", m_anchoredPosition);
     f.Field("m_sizeDelta", m_sizeDelta);
+    Baseline();
+}
+
+void RectTransform::Awake() {
+    Baseline();
+}
+
+void RectTransform::Baseline() {
+    if (!m_hasWritten) {
+        Vec3 p = GetTransform()->GetLocalPosition();
+        m_written = {p.x, p.y};
+        m_hasWritten = true;
+    }
 }
 
 Canvas* RectTransform::GetCanvas() const {
@@ -158,7 +171,8 @@ void RectTransform::Compute(const RectF& p, RectF& rect, Vec2& localPosition) co
 }
 
 void RectTransform::Adopt() {
-    if (!m_hasWritten || m_isRoot) {
+    Baseline();
+    if (m_isRoot) {
         return;
     }
     m_anchoredPosition = GetAnchoredPosition();

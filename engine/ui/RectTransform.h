@@ -6,8 +6,9 @@
 // offset from the parent's pivot (so re-parenting with the world position kept, or code that moves
 // the transform, behave as expected), and its rotation and scale turn and scale the element. A
 // local position set on the Transform since the last write wins: the anchored position becomes
-// whatever puts the pivot there in the current parent. Until the first layout the values here
-// win over an authored position.
+// whatever puts the pivot there in the current parent. The transform's position when the
+// element is set up (authored or at creation) counts as unmoved, so authored rect values win
+// over it, while code that moves a fresh element before its first layout is honoured.
 #include "engine/core/Object.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Affine2.h"
@@ -22,6 +23,7 @@ class RectTransform final : public UiComponent {
 public:
     UiPart Part() const override { return UiPart::RectTransform; }
     void Fields(FieldSet& f) override;
+    void Awake() override;
 
     Vec2 GetAnchorMin() const { return m_anchorMin; }
     Vec2 GetAnchorMax() const { return m_anchorMax; }
@@ -80,6 +82,7 @@ public:
     Vec2 GetLocalPosition2() const { return m_localPosition; }
 
 private:
+    void Baseline();
     void Adopt();
     void Apply();
     void Compute(const RectF& parentRect, RectF& rect, Vec2& localPosition) const;
@@ -94,7 +97,7 @@ private:
     RectF m_parentRect;
     RectF m_rect;
     Vec2 m_localPosition;
-    Vec2 m_written; // local position last written to the transform
+    Vec2 m_written; // local position last written to (or first seen on) the transform
     bool m_hasWritten = false;
     bool m_hasParentRect = false;
     bool m_isRoot = false;

@@ -20,6 +20,10 @@ enum class UiPart : uint8_t {
 class UiComponent : public Component {
 public:
     virtual UiPart Part() const { return UiPart::Other; }
+
+    // The component as an interface component, or null. Cheaper than dynamic_cast on the walk's
+    // hot path: each concrete class is asked once and remembered by its type name's address.
+    static UiComponent* From(Component* c);
 };
 
 } // namespace engine::ui

@@ -149,3 +149,18 @@ TEST_F(PointerRoutingTest, InactiveElementsTakeNothing) {
     Tap(Screen({20, 0}));
     EXPECT_EQ(m_log.front(), "Back:down");
 }
+
+TEST_F(PointerRoutingTest, TheFrameLoopRoutesInputsPointers) {
+    m_world.AddSystem(&m_ui);
+    Input::Reset();
+    Input::SetScreenSize({400, 200});
+    Input::PointerDown(Input::MOUSE_POINTER_ID, Screen({20, 0}));
+    m_world.Frame(1.0 / 60);
+    EXPECT_TRUE(m_ui.IsPointerOverUi(Input::MOUSE_POINTER_ID));
+    Input::BeginFrame();
+    Input::PointerUp(Input::MOUSE_POINTER_ID, Screen({20, 0}));
+    m_world.Frame(1.0 / 60);
+    EXPECT_EQ(m_log, (Log{"Front:down", "Front:up", "Front:click"}));
+    m_world.RemoveSystem(&m_ui);
+    Input::Reset();
+}

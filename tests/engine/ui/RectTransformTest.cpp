@@ -102,3 +102,16 @@ TEST_F(RectTransformTest, ScreenPointsMapThroughRotationAndScale) {
     ASSERT_TRUE(rt->ScreenToLocalPoint({230, 110}, local));
     ExpectVec(local, {5, 10});
 }
+
+TEST_F(RectTransformTest, FirstLayoutHonoursCodeMovesButNotTheSetUpPosition) {
+    // Moved by code after creation, before any layout: the move stands.
+    RectTransform* moved = Element("Moved", m_canvas, {20, 20});
+    moved->GetTransform()->SetLocalPosition({30, 40, 0});
+    // Sitting where it was when it was set up (as an authored object does): the rect values win.
+    GameObject* go = GameObject::Create("Authored", m_canvas->GetTransform());
+    go->GetTransform()->SetLocalPosition({77, 0, 0});
+    auto* authored = go->AddComponent<RectTransform>();
+    Layout({400, 200});
+    ExpectRect(moved->GetRectInParent(), {20, 30, 20, 20});
+    ExpectRect(authored->GetRectInParent(), {-50, -50, 100, 100});
+}

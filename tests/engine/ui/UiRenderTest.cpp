@@ -1,5 +1,5 @@
-// Renders a sample screen through the GL renderer and checks it by pixels; the picture is kept
-// as ui_canvas.png in the working folder (or at $WC_UI_TEST_PNG) for a look.
+// Renders a sample screen through the GL renderer and checks it by pixels; with $WC_UI_TEST_PNG
+// set, the picture is written there for a look.
 #include "UiTestSupport.h"
 
 #include <cstdlib>
@@ -211,8 +211,9 @@ TEST_F(UiRenderTest, SampleScreenRendersCrispAndInPlace) {
     m_renderer->Render(frame);
     engine::Image img;
     ASSERT_TRUE(m_renderer->ReadPixels(img));
-    const char* path = std::getenv("WC_UI_TEST_PNG");
-    EXPECT_TRUE(WritePng(path ? path : "ui_canvas.png", img));
+    if (const char* path = std::getenv("WC_UI_TEST_PNG")) {
+        EXPECT_TRUE(WritePng(path, img));
+    }
 
     auto at = [&](Vec2 screen) {
         return img.Pixel(static_cast<int>(screen.x), img.height - 1 - static_cast<int>(screen.y));
