@@ -24,7 +24,9 @@ bool ReadEntry(const json& entry, PreferenceStore::Value& out) {
     if (!entry.is_object() || entry.size() != 1) {
         return false;
     }
-    const auto& [tag, value] = *entry.items().begin();
+    auto member = entry.begin();
+    const std::string& tag = member.key();
+    const json& value = member.value();
     if (tag == "s" && value.is_string()) {
         out = value.get<std::string>();
         return true;

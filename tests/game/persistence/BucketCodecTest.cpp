@@ -37,6 +37,15 @@ TEST(BucketCodecTest, EveryValueKindRoundTripsThroughTheEntry) {
     EXPECT_EQ(back, table);
 }
 
+TEST(BucketCodecTest, TextThatIsNotUtf8IsKeptWithReplacements) {
+    const std::string bad[] = {"\xff", "a\xc3", "\xed\xa0\x80", "\xc0\xaf", "\xf4\x90\x80\x80", "ok\xe2\x82"};
+    for (const std::string& text : bad) {
+        BucketTable back;
+        ASSERT_EQ(BucketCodec::DecodeEntry(BucketCodec::EncodeEntry({{"k", text}}), back).status, Status::OK);
+        EXPECT_NE(std::get<std::string>(back.at("k")).find("\xEF\xBF\xBD"), std::string::npos);
+    }
+}
+
 TEST(BucketCodecTest, EntryIsBase64OfGzipOfShortestJson) {
     BucketTable table = {{"level_duration3", 5}, {"speed", 2.0}, {"fill", 0.25}};
     nlohmann::json entry = nlohmann::json::parse(BucketCodec::EncodeEntry(table));
