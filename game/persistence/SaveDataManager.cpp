@@ -254,21 +254,14 @@ void SaveDataManager::DeletePlainPreference(std::string_view key) {
 }
 
 bool SaveDataManager::Save() {
-    std::vector<BucketBase*> written;
     for (auto& bucket : m_buckets) {
         if (bucket->m_needsSaveToDisk) {
             m_preferences.SetString(bucket->GetBucketKey(), BucketCodec::EncodeEntry(bucket->m_data));
             bucket->m_needsSaveToDisk = false;
-            written.push_back(bucket.get());
         }
     }
-    if (m_preferences.Commit()) {
-        return true;
-    }
-    for (BucketBase* bucket : written) {
-        bucket->m_needsSaveToDisk = true;
-    }
-    return false;
+    // A failed commit keeps the entries pending in the preference store, so the next Save writes them.
+    return m_preferences.Commit();
 }
 
 } // namespace TQCore::SaveData

@@ -64,8 +64,8 @@ public:
     int DeleteKeysWhere(std::string_view bucketKey, const std::function<bool(std::string_view rest)>& match);
     void DeletePlainPreference(std::string_view key);
 
-    // Writes every changed bucket's entry in creation order, then commits the preference store. On a
-    // failed commit the buckets stay marked and the next Save tries again.
+    // Writes every changed bucket's entry in creation order, then commits the preference store. After a
+    // failed commit the next Save tries again with everything still pending.
     bool Save();
 
     bool IsRegistered(std::string_view bucketKey) const { return FindOwner(bucketKey) != nullptr; }
