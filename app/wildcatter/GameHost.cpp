@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/GameplayEvents.h"
+#include "game/persistence/Corvane.h"
 
 #include <atomic>
 #include <chrono>
@@ -17,11 +18,15 @@
 
 namespace {
 std::atomic<bool> g_stopRequested{false};
-void OnSignal(int) { g_stopRequested = true; }
+void OnSignal(int) {
+    g_stopRequested = true;
+}
 
 constexpr double STEP_SECONDS = 1.0 / 60.0;
 
-double Rounded(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+double Rounded(double seconds) {
+    return std::round(seconds * 1e6) / 1e6;
+}
 
 std::string AssetsDir() {
     if (const char* env = std::getenv("WILDCATTER_ASSETS"); env && *env) {
@@ -37,6 +42,7 @@ GameHost::~GameHost() = default;
 
 bool GameHost::SetUp() {
     engine::Resources::SetRoot(AssetsDir());
+    Corvane::Init(m_options.dataDir, m_options.settingsFile);
     m_world = std::make_unique<engine::World>();
     if (!m_options.headless) {
         engine::Log("the window is not available yet; running headless");
@@ -61,6 +67,7 @@ int GameHost::Run() {
         ++m_frames;
     }
     m_world->BroadcastApplicationQuit();
+    Corvane::Shutdown();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     WriteReport(wall);
     m_world.reset();

@@ -1,12 +1,12 @@
 #include "engine/platform/PlatformLog.h"
 
-#include <cstdio>
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 void StderrSink(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    Log(line);
 }
 
 PlatformLogSink g_sink = &StderrSink;

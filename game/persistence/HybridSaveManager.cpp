@@ -11,57 +11,62 @@
 
 namespace {
 
-std::vector<std::weak_ptr<IRegisteredMachine>>& Registry() {
-    static std::vector<std::weak_ptr<IRegisteredMachine>> machines;
+struct Entry {
+    IRegisteredMachine* machine;
+    engine::HandleBase owner;
+    IRegisteredMachine* Live() const { return owner.GetObject() ? machine : nullptr; }
+};
+
+std::vector<Entry>& Registry() {
+    static std::vector<Entry> machines;
     return machines;
 }
 
 void DropDestroyed() {
     auto& machines = Registry();
-    machines.erase(
-        std::remove_if(machines.begin(), machines.end(), [](const auto& m) { return m.expired(); }),
-        machines.end());
+    machines.erase(std::remove_if(machines.begin(), machines.end(), [](const Entry& e) { return !e.Live(); }),
+                   machines.end());
 }
 
 } // namespace
 
-void HybridSaveManager::RegisterMachine(const std::shared_ptr<IRegisteredMachine>& machine) {
-    if (!machine) {
+void HybridSaveManager::RegisterMachine(IRegisteredMachine* machine) {
+    if (!machine || !machine->GetRegistryOwner()) {
         return;
     }
     DropDestroyed();
     auto& machines = Registry();
     bool known =
-        std::any_of(machines.begin(), machines.end(), [&](const auto& m) { return m.lock() == machine; });
+        std::any_of(machines.begin(), machines.end(), [&](const Entry& e) { return e.machine == machine; });
     if (!known) {
-        machines.push_back(machine);
+        machines.push_back({machine, engine::HandleBase(machine->GetRegistryOwner())});
     }
 }
 
-std::shared_ptr<IRegisteredMachine> HybridSaveManager::GetMachineFromID(std::string_view id) {
-    for (const auto& weak : Registry()) {
-        auto machine = weak.lock();
-        if (machine && machine->GetMachineID() == id) {
-            return machine;
+IRegisteredMachine* HybridSaveManager::GetMachineFromID(std::string_view id) {
+    for (const Entry& e : Registry()) {
+        IRegisteredMachine* m = e.Live();
+        if (m && m->GetMachineID() == id) {
+            return m;
         }
     }
     return nullptr;
 }
 
-std::vector<std::shared_ptr<IRegisteredMachine>> HybridSaveManager::GetAllRegisteredMachines() {
-    std::vector<std::shared_ptr<IRegisteredMachine>> live;
-    for (const auto& weak : Registry()) {
-        if (auto machine = weak.lock()) {
-            live.push_back(std::move(machine));
+std::vector<IRegisteredMachine*> HybridSaveManager::GetAllRegisteredMachines() {
+    std::vector<IRegisteredMachine*> live;
+    for (const Entry& e : Registry()) {
+        if (IRegisteredMachine* m = e.Live()) {
+            live.push_back(m);
         }
     }
     return live;
 }
 
 bool HybridSaveManager::DoesHaveMachineContainingKey(std::string_view key) {
-    for (const auto& weak : Registry()) {
-        auto machine = weak.lock();
-        if (machine && machine->GetMachineID().find(key) != std::string::npos) {
+    for (const Entry& e : Registry()) {
+        IRegisteredMachine* m = e.Live();
+        if (m && m->GetMachineID().find(key) != std::string::npos) {
             return true;
         }
     }

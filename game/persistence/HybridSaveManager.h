@@ -6,21 +6,25 @@
 #include <string_view>
 #include <vector>
 
-// What the machine registry needs of a machine. Machines register a shared handle; the registry keeps
-// it weakly, so a destroyed machine simply stops being found.
+#include "engine/core/Object.h"
+
+// What the machine registry needs of a machine. Machines are scene objects; the registry holds them
+// weakly, so a destroyed machine simply stops being found.
 class IRegisteredMachine {
 public:
     virtual ~IRegisteredMachine() = default;
     virtual std::string GetMachineID() const = 0;
+    // The scene object whose destruction ends the registration.
+    virtual const engine::Object* GetRegistryOwner() const = 0;
 };
 
 // The machines of the current stage, and the per-level records stored as JSON text under "json_data"
 // with sub key = data key + level number.
 class HybridSaveManager {
 public:
-    static void RegisterMachine(const std::shared_ptr<IRegisteredMachine>& machine);
-    static std::shared_ptr<IRegisteredMachine> GetMachineFromID(std::string_view id);
-    static std::vector<std::shared_ptr<IRegisteredMachine>> GetAllRegisteredMachines();
+    static void RegisterMachine(IRegisteredMachine* machine);
+    static IRegisteredMachine* GetMachineFromID(std::string_view id);
+    static std::vector<IRegisteredMachine*> GetAllRegisteredMachines();
     static bool DoesHaveMachineContainingKey(std::string_view key);
     static void ClearRegisteredMachines();
 

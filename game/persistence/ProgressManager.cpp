@@ -23,6 +23,9 @@ ProgressManager::ProgressManager(SaveData::SaveDataManager& store, AnalyticsServ
 void ProgressManager::Load() {
     m_level = std::max(0, m_store.GetInt(SaveKeys::PROGRESS_MANAGER_LEVEL_INDEX, 0));
     m_stage = std::max(0, m_store.GetInt(SaveKeys::PROGRESS_MANAGER_STAGE_INDEX, 0));
+    // Written back at once: a first run leaves the counters in the store, and a repaired value sticks.
+    StoreLevel(m_level);
+    StoreStage(m_stage);
 }
 
 void ProgressManager::StoreLevel(int level) {

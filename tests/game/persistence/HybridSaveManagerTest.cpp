@@ -24,10 +24,11 @@ void from_json(const nlohmann::json& j, BagRecord& r) {
     SaveJson::ReadField(j, "items", r.items);
 }
 
-class Machine : public IRegisteredMachine {
+class Machine : public engine::Object, public IRegisteredMachine {
 public:
     explicit Machine(std::string id) : m_id(std::move(id)) {}
     std::string GetMachineID() const override { return m_id; }
+    const engine::Object* GetRegistryOwner() const override { return this; }
 
 private:
     std::string m_id;
@@ -42,13 +43,13 @@ protected:
 };
 
 TEST_F(HybridSaveManagerTest, MachineRegistry) {
-    auto oil = std::make_shared<Machine>("oil_station_a");
-    auto furnace = std::make_shared<Machine>("furnace_b");
-    HybridSaveManager::RegisterMachine(oil);
-    HybridSaveManager::RegisterMachine(oil);
-    HybridSaveManager::RegisterMachine(furnace);
+    auto oil = std::make_unique<Machine>("oil_station_a");
+    auto furnace = std::make_unique<Machine>("furnace_b");
+    HybridSaveManager::RegisterMachine(oil.get());
+    HybridSaveManager::RegisterMachine(oil.get());
+    HybridSaveManager::RegisterMachine(furnace.get());
     EXPECT_EQ(HybridSaveManager::GetAllRegisteredMachines().size(), 2u);
-    EXPECT_EQ(HybridSaveManager::GetMachineFromID("furnace_b"), furnace);
+    EXPECT_EQ(HybridSaveManager::GetMachineFromID("furnace_b"), furnace.get());
     EXPECT_EQ(HybridSaveManager::GetMachineFromID("furnace"), nullptr);
     EXPECT_TRUE(HybridSaveManager::DoesHaveMachineContainingKey("station"));
 

@@ -12,7 +12,11 @@ using MigrationTest = PersistenceFixture;
 TEST_F(MigrationTest, FirstStartLeavesProgressAtZero) {
     EXPECT_EQ(Trellis::Progress()->CurrentLevel(), 0);
     EXPECT_EQ(Trellis::Progress()->CurrentStage(), 0);
-    EXPECT_TRUE(Table(BUCKET_GAME_CORE).empty()) << "nothing transferred";
+    // Nothing transferred: the table holds only the fresh counters, written so a first run saves them.
+    const auto table = Table(BUCKET_GAME_CORE);
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(std::get<int>(table.at(PROGRESS_MANAGER_LEVEL_INDEX)), 0);
+    EXPECT_EQ(std::get<int>(table.at(PROGRESS_MANAGER_STAGE_INDEX)), 0);
 }
 
 TEST_F(MigrationTest, OldProgressKeysMoveToTheCountersAndGo) {
