@@ -175,6 +175,13 @@ TEST_F(RoutineUtilsTest, ZeroDurationWritesTheEndOnceAndFinishesNextFrameEvenWit
          [](Targets t) { return RoutineUtils::LerpFloat(5, 7, 0, t.rec->Float(), t.rec->Finished()); },
          {7},
          nullptr},
+        {"LerpFloat with a pass-through curve",
+         [](Targets t) {
+             return RoutineUtils::LerpFloat(5, 7, 0, t.rec->Float(), t.rec->Finished(),
+                                            [](float x) { return x; });
+         },
+         {7},
+         nullptr},
         {"LerpVector",
          [](Targets t) {
              return RoutineUtils::LerpVector({}, {1, 2, 3}, 0, t.rec->Vector(), TQEase::Type::LINEAR,
