@@ -8,7 +8,8 @@
 // scaled frame delta or, when m_unscaledTime is set, the unscaled one.
 //
 // Clip events go to every enabled component on this object that implements
-// IAnimationEventReceiver, in component order, once the frame's pose has been written.
+// IAnimationEventReceiver, in component order, once the frame's pose has been written; a receiver
+// that disables the animator or deactivates the object stops the rest of that frame's events.
 //
 // Disabling the component or deactivating its object rewinds every layer to its default state at
 // time 0 (triggers cleared, other parameters kept); it plays from there when it is next live, so a
