@@ -3,23 +3,15 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/PerWorld.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace engine {
-namespace {
-
-std::vector<std::pair<World*, NavSystem*>>& Registry() {
-    static std::vector<std::pair<World*, NavSystem*>> systems;
-    return systems;
-}
-
-} // namespace
 
 NavSystem::NavSystem(World& world, int maxAgents, float maxAgentRadius)
     : m_host(world), m_crowd(maxAgents, maxAgentRadius) {
-    Registry().emplace_back(&world, this);
+    PerWorld<NavSystem>::Add(world, *this);
     world.AddSystem(this);
     std::vector<NavMeshAgent*> agents;
     world.FindObjectsOfType(agents);
@@ -37,8 +29,7 @@ NavSystem::NavSystem(World& world, int maxAgents, float maxAgentRadius)
 
 NavSystem::~NavSystem() {
     m_host.RemoveSystem(this);
-    auto& reg = Registry();
-    reg.erase(std::remove(reg.begin(), reg.end(), std::make_pair(&m_host, this)), reg.end());
+    PerWorld<NavSystem>::Remove(m_host, *this);
     for (NavMeshAgent* a : m_agents) {
         a->Detach();
     }
@@ -46,16 +37,7 @@ NavSystem::~NavSystem() {
 }
 
 NavSystem* NavSystem::Current() {
-    if (!World::HasCurrent()) {
-        return nullptr;
-    }
-    World* w = &World::Current();
-    for (auto& [world, system] : Registry()) {
-        if (world == w) {
-            return system;
-        }
-    }
-    return nullptr;
+    return PerWorld<NavSystem>::Current();
 }
 
 void NavSystem::OnAnimate(float deltaTime) {

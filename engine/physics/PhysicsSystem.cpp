@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PerWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TransformPose.h"
 
@@ -16,11 +17,6 @@ namespace {
 constexpr int UNMAPPED = -1;
 // Shape changes smaller than this are rounding from recomputing a child's pose.
 constexpr float SHAPE_EPSILON = 1e-4f;
-
-std::vector<std::pair<World*, PhysicsSystem*>>& Registry() {
-    static std::vector<std::pair<World*, PhysicsSystem*>> systems;
-    return systems;
-}
 
 bool Near(const Vec3& a, const Vec3& b) {
     return std::fabs(a.x - b.x) <= SHAPE_EPSILON && std::fabs(a.y - b.y) <= SHAPE_EPSILON &&
@@ -50,7 +46,7 @@ BodyType TypeOf(const Rigidbody& rb) {
 PhysicsSystem::PhysicsSystem(World& world) : m_host(world) {
     m_layerMap.fill(UNMAPPED);
     SetDefaultMatrix();
-    Registry().emplace_back(&world, this);
+    PerWorld<PhysicsSystem>::Add(world, *this);
     world.AddSystem(this);
     // Bodies first, so colliders already in the scene land on them.
     std::vector<Rigidbody*> bodies;
@@ -67,8 +63,7 @@ PhysicsSystem::PhysicsSystem(World& world) : m_host(world) {
 
 PhysicsSystem::~PhysicsSystem() {
     m_host.RemoveSystem(this);
-    auto& reg = Registry();
-    reg.erase(std::remove(reg.begin(), reg.end(), std::make_pair(&m_host, this)), reg.end());
+    PerWorld<PhysicsSystem>::Remove(m_host, *this);
     // Components outlive us: they must not call back into a freed system.
     for (auto& [key, c] : m_known) {
         c->m_system = nullptr;
@@ -82,16 +77,7 @@ PhysicsSystem::~PhysicsSystem() {
 }
 
 PhysicsSystem* PhysicsSystem::Current() {
-    if (!World::HasCurrent()) {
-        return nullptr;
-    }
-    World* w = &World::Current();
-    for (auto& [world, system] : Registry()) {
-        if (world == w) {
-            return system;
-        }
-    }
-    return nullptr;
+    return PerWorld<PhysicsSystem>::Current();
 }
 
 void PhysicsSystem::SetDefaultMatrix() {
