@@ -1,6 +1,8 @@
 #pragma once
 // Marks the object's box as walkable ground for NavMeshSurface: its BoxCollider when it has one,
-// else the box given here. A ground's collider is never an obstacle.
+// else the box given here. A ground's collider is never an obstacle. Prefer the box given here: the
+// physics is on the plane, so a solid floor collider meets every character whose height range touches
+// it, and nothing needs holding up.
 #include "engine/core/Component.h"
 #include "engine/nav/NavBakeInput.h"
 

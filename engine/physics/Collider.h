@@ -1,7 +1,8 @@
 #pragma once
 // Base of the shapes scenes author on objects. A collider rides on the nearest Rigidbody among its
 // object and parents; without one it is static and follows its transform. Disabling or destroying it
-// (or deactivating its object) raises trigger exit for every pair it was in.
+// (or deactivating its object) raises trigger exit for every pair it was in. Shapes meet on the ground
+// plane wherever their height ranges touch, so a solid floor would push every character standing on it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds.h"

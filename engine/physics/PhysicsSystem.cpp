@@ -313,9 +313,6 @@ void PhysicsSystem::Refresh(Rigidbody& rb) {
         return;
     }
     m_world.SetBodyType(rb.m_body, TypeOf(rb));
-    if (!rb.IsKinematic()) {
-        m_world.SetVelocity(rb.m_body, rb.m_velocity);
-    }
     m_world.SetLinearDamping(rb.m_body, rb.m_drag);
 }
 

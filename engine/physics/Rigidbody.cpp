@@ -15,6 +15,8 @@ void Rigidbody::SetKinematic(bool kinematic) {
         return;
     }
     m_isKinematic = kinematic;
+    // A body let go starts from rest, not from a velocity set while it was held.
+    m_velocity = {};
     if (m_system) {
         m_system->Refresh(*this);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A moving body on the ground plane. Dynamic bodies move by their velocity and write their position
 // back to the transform after each physics step; kinematic bodies follow their transform. Either way
-// moving the transform teleports the body. Heights never change by physics.
+// moving the transform teleports the body. Heights never change by physics. While the component is
+// disabled its colliders are static.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -14,6 +15,7 @@ class Rigidbody final : public Component {
     WC_TYPE_NAME(Rigidbody)
 public:
     bool IsKinematic() const { return m_isKinematic; }
+    // Either way the velocity starts again from zero.
     void SetKinematic(bool kinematic);
     // Kept as a value for game code; the plane has no vertical motion to apply it to.
     bool UseGravity() const { return m_useGravity; }

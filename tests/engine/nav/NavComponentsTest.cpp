@@ -50,7 +50,12 @@ GameObject* Box(const char* name, Vec3 position, Vec3 size, bool trigger = false
 class NavYardScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Box("Ground", {0, -0.5f, 0}, {40, 1, 60})->AddComponent<NavMeshGround>();
+        // The yard's ground is a marked box with no collider; the far patch is a marked collider.
+        GameObject* ground = GameObject::Create("Ground");
+        auto* yard = ground->AddComponent<NavMeshGround>();
+        yard->SetCenter({0, -0.5f, 0});
+        yard->SetSize({40, 1, 60});
+        Box("Island", {60, -0.5f, 0}, {6, 1, 6})->AddComponent<NavMeshGround>();
         Box("Wall", {0, 1, 0}, {30, 2, 1});
         Box("Machine", {8, 1, -12}, {5, 2, 3});
         GameObject* tank = GameObject::Create("Tank");
@@ -94,9 +99,11 @@ protected:
 
 TEST_F(NavYardScene, BakesFromTheGroundAndStaticSolidCollidersOnly) {
     NavBakeInput in = surface->CollectSources();
-    ASSERT_EQ(in.ground.size(), 1u);
+    ASSERT_EQ(in.ground.size(), 2u);
     EXPECT_EQ(in.ground[0].size, Vec3(40, 1, 60));
-    // Wall, machine and four pen walls; not the ground, the floor plate, the trigger or the cart.
+    EXPECT_EQ(in.ground[1].center, Vec3(60, -0.5f, 0));
+    EXPECT_EQ(in.ground[1].size, Vec3(6, 1, 6));
+    // Wall, machine and four pen walls; not the island, the floor plate, the trigger or the cart.
     EXPECT_EQ(in.obstacleBoxes.size(), 6u);
     for (const NavBox& b : in.obstacleBoxes) {
         bool inAGap = std::fabs(b.center.z) < 3 && std::fabs(b.center.x) > 15;
@@ -176,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, NavCrossing,
                          ::testing::Values(CrossingCase{"AcrossTheWall", {5, 0, 22}, true, true},
                                            CrossingCase{"BehindTheTank", {0, 0, 21}, true, true},
                                            CrossingCase{"InsideTheClosedPen", {14, 0, 24}, true, false},
+                                           CrossingCase{"OnTheIsland", {60, 0, 0}, true, false},
                                            CrossingCase{"FarOffTheMesh", {500, 0, 500}, false, false}),
                          [](const ::testing::TestParamInfo<CrossingCase>& info) { return info.param.name; });
 
