@@ -74,6 +74,7 @@ void NavSystem::Unregister(NavMeshAgent& agent) {
     m_agents.erase(std::remove(m_agents.begin(), m_agents.end(), &agent), m_agents.end());
 }
 
+// Here rather than with the mesh: it reads the current world's system.
 bool NavMesh::SamplePosition(const Vec3& source, NavMeshHit& hit, float maxDistance, int /*areaMask*/) {
     hit = {};
     NavSystem* nav = NavSystem::Current();
