@@ -13,6 +13,10 @@ WC_REGISTER_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Fields(FieldSet& f) {
     m_shapeFields.Fields(f);
+    if (!m_shapeFields.ToDesc(m_desc)) {
+        Log(f.GetContext() + ": MeshRenderer has unknown shape \"" + m_shapeFields.m_shape +
+            "\"; drawing a box");
+    }
     f.Field("m_material", m_material);
     f.Field("m_color", m_color);
     f.Field("m_unlit", m_unlit);
@@ -22,12 +26,12 @@ void MeshRenderer::Fields(FieldSet& f) {
 }
 
 void MeshRenderer::Awake() {
-    if (!m_shapeFields.ToDesc(m_desc)) {
-        Log(GetGameObject()->GetName() + ": MeshRenderer has unknown shape \"" + m_shapeFields.m_shape +
-            "\"; drawing a box");
-    }
-    m_overrides.clear();
+    // Code may have tinted the renderer before it woke (an inactive object); that colour stays.
+    Color already;
     for (const ColorOverride& o : m_colorOverrides) {
+        if (!o.m_property.empty() && TryGetColor(o.m_property, already)) {
+            continue;
+        }
         if (o.m_property.empty() || !SetColor(o.m_property, o.m_color)) {
             Log(GetGameObject()->GetName() + ": MeshRenderer colour override \"" + o.m_property +
                 "\" dropped (empty name or more than " + std::to_string(PropertyBlock::CAPACITY) + ")");

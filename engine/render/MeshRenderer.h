@@ -60,7 +60,7 @@ private:
     void RebuildBlock();
 
     MeshShape m_shapeFields;
-    MeshDesc m_desc;
+    MeshDesc m_desc = MeshDesc{}.Normalized();
     std::string m_material;
     Color m_color = Color::White();
     bool m_unlit = false;

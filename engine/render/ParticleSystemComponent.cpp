@@ -41,16 +41,23 @@ constexpr std::pair<const char*, IconShape> ICONS[] = {
     {"Coin", IconShape::Coin},         {"SoftCircle", IconShape::SoftCircle},
 };
 
+// An enum authored by name; an unknown name is logged and leaves the value as it was.
 template <class E, size_t N>
-void Pick(const std::pair<const char*, E> (&table)[N], const std::string& name, E& out, const char* what,
-          const std::string& owner) {
+void NamedField(FieldSet& f, const char* field, const std::pair<const char*, E> (&table)[N], E& value) {
+    std::string name;
+    for (const auto& [n, v] : table) {
+        if (v == value) {
+            name = n;
+        }
+    }
+    f.Field(field, name);
     for (const auto& [n, v] : table) {
         if (name == n) {
-            out = v;
+            value = v;
             return;
         }
     }
-    Log(owner + ": ParticleSystemComponent has unknown " + what + " \"" + name + "\"");
+    Log(f.GetContext() + ": " + field + " has no value \"" + name + "\"");
 }
 
 void RangeField(FieldSet& f, const char* name, MinMax& r) {
@@ -118,31 +125,25 @@ void ParticleSystemComponent::Fields(FieldSet& f) {
         s.bursts.push_back(b.burst);
     }
     f.Field("m_maxParticles", s.maxParticles);
-    f.Field("m_shape", m_shapeName);
+    NamedField(f, "m_shape", SHAPES, s.shape);
     f.Field("m_shapeAngle", s.shapeAngle);
     f.Field("m_shapeRadius", s.shapeRadius);
     f.Field("m_shapeBox", s.shapeBox);
-    f.Field("m_simulationSpace", m_spaceName);
+    NamedField(f, "m_simulationSpace", SPACES, s.space);
     CurveField(f, "m_sizeOverLifetime", s.sizeOverLifetime, f.GetContext());
     CurveField(f, "m_alphaOverLifetime", s.alphaOverLifetime, f.GetContext());
-    f.Field("m_renderMode", m_renderModeName);
-    f.Field("m_billboardShape", m_billboardName);
+    NamedField(f, "m_renderMode", MODES, s.renderMode);
+    NamedField(f, "m_billboardShape", ICONS, s.billboardShape);
     f.Struct("m_mesh", m_meshShape);
     f.Field("m_material", m_material);
     int seed = static_cast<int>(s.seed & 0x7fffffffu);
     f.Field("m_seed", seed);
     s.seed = static_cast<uint32_t>(seed);
+    s.maxParticles = std::max(0, s.maxParticles);
+    s.rateOverTime = std::max(0.0f, s.rateOverTime);
 }
 
 void ParticleSystemComponent::Awake() {
-    ParticleSettings& s = m_system.Settings();
-    const std::string& owner = GetGameObject()->GetName();
-    Pick(SHAPES, m_shapeName, s.shape, "shape", owner);
-    Pick(SPACES, m_spaceName, s.space, "simulation space", owner);
-    Pick(MODES, m_renderModeName, s.renderMode, "render mode", owner);
-    Pick(ICONS, m_billboardName, s.billboardShape, "billboard shape", owner);
-    s.maxParticles = std::max(0, s.maxParticles);
-    s.rateOverTime = std::max(0.0f, s.rateOverTime);
     SyncPose();
 }
 

@@ -50,10 +50,6 @@ private:
 
     ParticleSystem m_system;
     bool m_playOnEnable = true;
-    std::string m_shapeName = "Cone";
-    std::string m_spaceName = "World";
-    std::string m_renderModeName = "Billboard";
-    std::string m_billboardName = "SoftCircle";
     MeshShape m_meshShape;
     std::string m_material;
     RenderResources* m_resolvedIn = nullptr;

@@ -184,6 +184,22 @@ TEST_F(RenderSystemTest, ColourOverridesTintOneRendererAndLeaveTheSharedMaterial
     Step();
     EXPECT_EQ(*ItemAt(b->GetTransform())->properties.Find(ColorProperty()), Color::Hex(0x3D8BFF));
     EXPECT_EQ(ItemAt(b->GetTransform())->properties.Count(), 1);
+
+    // Authored overrides apply when the renderer wakes, but not over a tint code set while it slept.
+    Write("resources/Prefabs/Tinted.json", R"({"root": {"name": "Tinted", "components": [{"type": "MeshRenderer",
+        "m_colorOverrides": [{"m_property": "_Color", "m_color": "#FFFFFF"},
+                             {"m_property": "_EmissionColor", "m_color": "#202020"}]}]}})");
+    GameObject* tinted = Instantiate("Prefabs/Tinted", nullptr, false);
+    ASSERT_NE(tinted, nullptr);
+    tinted->GetTransform()->SetPosition({0, 0, 4});
+    EXPECT_TRUE(tinted->GetComponent<MeshRenderer>()->SetColor("_Color", green));
+    tinted->SetActive(true);
+    Step();
+    const MeshDrawItem* it = ItemAt(tinted->GetTransform());
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(*it->properties.Find(ColorProperty()), green);
+    ASSERT_NE(it->properties.Find(EmissionProperty()), nullptr);
+    EXPECT_EQ(*it->properties.Find(EmissionProperty()), Color::Hex(0x202020));
 }
 
 TEST_F(RenderSystemTest, BadAuthoringIsLoggedOnceAndStillDraws) {
