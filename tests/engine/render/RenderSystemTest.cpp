@@ -186,7 +186,8 @@ TEST_F(RenderSystemTest, ColourOverridesTintOneRendererAndLeaveTheSharedMaterial
     EXPECT_EQ(ItemAt(b->GetTransform())->properties.Count(), 1);
 
     // Authored overrides apply when the renderer wakes, but not over a tint code set while it slept.
-    Write("resources/Prefabs/Tinted.json", R"({"root": {"name": "Tinted", "components": [{"type": "MeshRenderer",
+    Write("resources/Prefabs/Tinted.json",
+          R"({"root": {"name": "Tinted", "components": [{"type": "MeshRenderer",
         "m_colorOverrides": [{"m_property": "_Color", "m_color": "#FFFFFF"},
                              {"m_property": "_EmissionColor", "m_color": "#202020"}]}]}})");
     GameObject* tinted = Instantiate("Prefabs/Tinted", nullptr, false);
