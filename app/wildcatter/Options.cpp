@@ -88,7 +88,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 return false;
             }
             o.seed = static_cast<uint32_t>(n);
-        } else if (a == "--stages" || a == "--frames" || a == "--screenshot-frame" || a == "--complete-stages") {
+        } else if (a == "--stages" || a == "--frames" || a == "--screenshot-frame" ||
+                   a == "--complete-stages") {
             if (!value(v) || !ParseInt(v, n, 0, INT64_C(1) << 40)) {
                 error = a + " needs a whole number of at least 0";
                 return false;

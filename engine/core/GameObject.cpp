@@ -76,13 +76,34 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     }
     m_activeInHierarchy = now;
     World& w = World::Current();
-    // Index loops: callbacks may add components to this object.
-    for (size_t i = 1; i < m_components.size(); ++i) {
-        Component* c = m_components[i].get();
-        if (c->m_destroyPending) {
-            continue;
+    if (!now) {
+        // Decided up front: a sibling's OnDisable that switches a component off must not rob it of its own.
+        std::vector<Handle<Component>> enabled;
+        for (size_t i = 1; i < m_components.size(); ++i) {
+            Component* c = m_components[i].get();
+            if (!c->m_destroyPending && c->m_awoken) {
+                enabled.emplace_back(c->m_enabled ? c : nullptr);
+                if (!c->m_enabled) {
+                    w.OnDeactivated(c);
+                }
+            }
         }
-        if (now) {
+        for (const Handle<Component>& h : enabled) {
+            if (Component* c = h.Get()) {
+                c->OnDisable();
+                w.OnDeactivated(c);
+            }
+            if (m_activeInHierarchy != now) {
+                return; // a callback changed our state again and has already cascaded
+            }
+        }
+    } else {
+        // Index loop: callbacks may add components to this object.
+        for (size_t i = 1; i < m_components.size(); ++i) {
+            Component* c = m_components[i].get();
+            if (c->m_destroyPending) {
+                continue;
+            }
             if (!c->m_awoken) {
                 c->m_awoken = true;
                 c->Awake();
@@ -91,14 +112,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
                 c->OnEnable();
                 w.QueueStart(c);
             }
-        } else if (c->m_awoken) {
-            if (c->m_enabled) {
-                c->OnDisable();
+            if (m_activeInHierarchy != now) {
+                return;
             }
-            w.OnDeactivated(c);
-        }
-        if (m_activeInHierarchy != now) {
-            return; // a callback changed our state again and has already cascaded
         }
     }
     std::vector<Transform*> children = m_transform->GetChildren();

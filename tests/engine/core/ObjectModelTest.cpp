@@ -236,3 +236,27 @@ TEST(Routines, StoppingARoutineFromInsideItselfIsSafe) {
     EXPECT_FALSE(s.IsRunning(self));
     EXPECT_EQ(after, 0);
 }
+
+namespace {
+class SwitchesSiblingOff : public Component {
+    WC_TYPE_NAME(SwitchesSiblingOff)
+public:
+    Component* sibling = nullptr;
+    void OnDisable() override { sibling->SetEnabled(false); }
+};
+} // namespace
+
+TEST(ObjectModel, EveryEnabledComponentGetsItsDisableWhenTheObjectGoesInactive) {
+    World world;
+    GameObject* go = GameObject::Create("go");
+    go->SetActive(false);
+    auto* first = go->AddComponent<SwitchesSiblingOff>();
+    Counts c;
+    Counter* second = go->AddComponent<Counter>();
+    second->counts = &c;
+    first->sibling = second;
+    go->SetActive(true);
+    go->SetActive(false);
+    EXPECT_EQ(c.disable, 1);
+    EXPECT_FALSE(second->IsEnabled());
+}

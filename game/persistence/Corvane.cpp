@@ -1,0 +1,182 @@
+#include "game/persistence/Corvane.h"
+
+#include "game/persistence/AdService.h"
+#include "game/persistence/AnalyticsService.h"
+#include "game/persistence/BuiltInGameSettings.h"
+#include "game/persistence/GameSettingsManager.h"
+#include "game/persistence/Trellis.h"
+#include "game/persistence/TrellisCore.h"
+
+namespace {
+
+TQCore::SaveData::SaveDataManager* Store() {
+    TQCore::TrellisCore* core = Trellis::Core();
+    return core ? &core->GetSaveData() : nullptr;
+}
+
+} // namespace
+
+void Corvane::Init(const std::string& dataDir, const std::string& settingsPath) {
+    Trellis::Start(dataDir, settingsPath);
+}
+
+void Corvane::Shutdown() {
+    Trellis::Stop(true);
+}
+
+void Corvane::ResetForTests() {
+    Trellis::Stop(false);
+}
+
+bool Corvane::IsReady() {
+    return Trellis::IsStarted();
+}
+
+std::int32_t Corvane::GetInt(std::string_view bucketKey, std::int32_t defaultValue, std::string_view subKey) {
+    auto* store = Store();
+    return store ? store->GetInt(bucketKey, defaultValue, subKey) : defaultValue;
+}
+
+void Corvane::SetInt(std::string_view bucketKey, std::int32_t value, std::string_view subKey) {
+    if (auto* store = Store()) {
+        store->SetInt(bucketKey, value, subKey);
+    }
+}
+
+std::int32_t Corvane::IncrementAndSetInt(std::string_view bucketKey, std::int32_t defaultValue,
+                                         std::string_view subKey, std::int32_t increment) {
+    auto* store = Store();
+    return store ? store->IncrementAndSetInt(bucketKey, defaultValue, subKey, increment)
+                 : defaultValue + increment;
+}
+
+float Corvane::GetFloat(std::string_view bucketKey, float defaultValue, std::string_view subKey) {
+    auto* store = Store();
+    return store ? store->GetFloat(bucketKey, defaultValue, subKey) : defaultValue;
+}
+
+void Corvane::SetFloat(std::string_view bucketKey, float value, std::string_view subKey) {
+    if (auto* store = Store()) {
+        store->SetFloat(bucketKey, value, subKey);
+    }
+}
+
+bool Corvane::GetBool(std::string_view bucketKey, bool defaultValue, std::string_view subKey) {
+    auto* store = Store();
+    return store ? store->GetBool(bucketKey, defaultValue, subKey) : defaultValue;
+}
+
+void Corvane::SetBool(std::string_view bucketKey, bool value, std::string_view subKey) {
+    if (auto* store = Store()) {
+        store->SetBool(bucketKey, value, subKey);
+    }
+}
+
+std::int64_t Corvane::GetLong(std::string_view bucketKey, std::int64_t defaultValue,
+                              std::string_view subKey) {
+    auto* store = Store();
+    return store ? store->GetLong(bucketKey, defaultValue, subKey) : defaultValue;
+}
+
+void Corvane::SetLong(std::string_view bucketKey, std::int64_t value, std::string_view subKey) {
+    if (auto* store = Store()) {
+        store->SetLong(bucketKey, value, subKey);
+    }
+}
+
+std::string Corvane::GetString(std::string_view bucketKey, std::string_view defaultValue,
+                               std::string_view subKey) {
+    auto* store = Store();
+    return store ? store->GetString(bucketKey, defaultValue, subKey) : std::string(defaultValue);
+}
+
+void Corvane::SetString(std::string_view bucketKey, std::string value, std::string_view subKey) {
+    if (auto* store = Store()) {
+        store->SetString(bucketKey, std::move(value), subKey);
+    }
+}
+
+std::optional<std::string> Corvane::GetStoredText(std::string_view bucketKey, std::string_view subKey) {
+    auto* store = Store();
+    return store ? store->GetStoredText(bucketKey, subKey) : std::nullopt;
+}
+
+void Corvane::DeleteKey(std::string_view bucketKey, std::string_view subKey) {
+    if (auto* store = Store()) {
+        store->DeleteKey(bucketKey, subKey);
+    }
+}
+
+bool Corvane::Save() {
+    auto* store = Store();
+    return store ? store->Save() : false;
+}
+
+void Corvane::OnApplicationPause(bool paused) {
+    if (auto* settings = Trellis::GameSettings()) {
+        settings->DoOnApplicationPause(paused);
+    }
+    if (paused) {
+        Save();
+    }
+}
+
+void Corvane::OnApplicationQuit() {
+    Save();
+}
+
+const TQGameSettings::GameSettings& Corvane::GetGameSettings() {
+    if (auto* settings = Trellis::GameSettings()) {
+        return settings->GetGameSettings();
+    }
+    static const TQGameSettings::GameSettings builtIn = TQGameSettings::MakeBuiltInGameSettings();
+    return builtIn;
+}
+
+bool Corvane::CheckCanPlay(const Action& closeCallback) {
+    TQCore::TrellisCore* core = Trellis::Core();
+    return core ? core->CheckCanPlay(closeCallback) : true;
+}
+
+bool Corvane::IsInAirplaneMode() {
+    TQCore::TrellisCore* core = Trellis::Core();
+    return core ? core->IsInAirplaneMode() : false;
+}
+
+void Corvane::RecordNewPlay() {
+    if (TQCore::TrellisCore* core = Trellis::Core()) {
+        core->RecordNewPlay();
+    }
+}
+
+void Corvane::IncreaseRewardAdOfferedCount() {
+    if (auto* analytics = Trellis::Analytics()) {
+        analytics->IncreaseRewardAdOfferedCount();
+    }
+}
+
+bool Corvane::CanShowRewardAd(const std::string& placement) {
+    auto* ads = Trellis::Ads();
+    return ads ? ads->CanShowRewardAd(placement) : true;
+}
+
+bool Corvane::CanShowInterstitialAd(const std::string& placement) {
+    auto* ads = Trellis::Ads();
+    return ads ? ads->CanShowInterstitialAd(placement) : true;
+}
+
+void Corvane::ShowRewardAd(const std::string& location, const Action& success, const Action& fail) {
+    if (auto* ads = Trellis::Ads()) {
+        ads->ShowRewardAd(location, success, fail);
+    } else if (success) {
+        success();
+    }
+}
+
+void Corvane::ShowInterstitialAd(const std::string& location, const Action& finished) {
+    if (auto* ads = Trellis::Ads()) {
+        ads->ShowInterstitialAd(location, finished);
+    } else if (finished) {
+        finished();
+    }
+}

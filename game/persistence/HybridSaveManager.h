@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+// What the machine registry needs of a machine. Machines are scene objects; the registry holds them
+// weakly, so a destroyed machine simply stops being found.
+class IRegisteredMachine {
+public:
+    virtual ~IRegisteredMachine() = default;
+    virtual std::string GetMachineID() const = 0;
+    // The scene object whose destruction ends the registration.
+    virtual const engine::Object* GetRegistryOwner() const = 0;
+};
+
+// The machines of the current stage, and the per-level records stored as JSON text under "json_data"
+// with sub key = data key + level number.
+class HybridSaveManager {
+public:
+    static void RegisterMachine(IRegisteredMachine* machine);
+    static IRegisteredMachine* GetMachineFromID(std::string_view id);
+    static std::vector<IRegisteredMachine*> GetAllRegisteredMachines();
+    static bool DoesHaveMachineContainingKey(std::string_view key);
+    static void ClearRegisteredMachines();
+
+    // "_l" + the current level.
+    static std::string GetLevelAdjustment();
+    static void SaveToDisk();
+
+    // Records of any type with to_json/from_json; defined in HybridSaveRecords.h. A negative
+    // `levelOverride` means the current level. A record that is absent or does not parse reads as none.
+    template <class T>
+    static void SaveDataUsingKey(const std::string& dataKey, const T& jsonDataSet, int levelOverride = -1);
+    template <class T>
+    static std::optional<T> GetSavedDataFromKey(const std::string& dataKey, int levelOverride = -1);
+
+    static void SaveJsonUsingKey(const std::string& dataKey, std::string jsonText, int levelOverride = -1);
+    // Empty when nothing is stored.
+    static std::string GetSavedJsonFromKey(const std::string& dataKey, int levelOverride = -1);
+
+    // Drops every record of `level` (run when a level is completed, so the save does not grow without
+    // bound). Returns how many went.
+    static int DeleteLevelRecords(int level);
+
+    // Data keys must end in a non-digit, or "key1" + level 23 and "key12" + level 3 would collide.
+    static bool IsValidDataKey(std::string_view dataKey);
+    static std::string RecordSubKey(const std::string& dataKey, int levelOverride);
+};

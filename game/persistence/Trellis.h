@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace TQCore {
+class AdService;
+class AnalyticsService;
+class ProgressManager;
+class TrellisCore;
+} // namespace TQCore
+namespace TQGameSettings {
+class GameSettingsManager;
+}
+
+// The service layer's access point. Every accessor answers null until Start and after Stop.
+class Trellis {
+public:
+    static constexpr const char* PREFERENCES_FILE = "prefs.json";
+    static constexpr const char* SETTINGS_FILE = "settings.json";
+    static constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
+
+    // `dataDir` empty: the default data folder. `settingsPath` empty: "settings.json" in the data
+    // folder when there is one. A running service layer is stopped (and flushed) first.
+    static void Start(const std::string& dataDir, const std::string& settingsPath);
+    // With `flush` false nothing more reaches the disk, as when the process is killed.
+    static void Stop(bool flush);
+    static bool IsStarted();
+
+    static TQCore::TrellisCore* Core();
+    static TQGameSettings::GameSettingsManager* GameSettings();
+    static TQCore::AnalyticsService* Analytics();
+    static TQCore::AdService* Ads();
+    static TQCore::ProgressManager* Progress();
+
+    // The progress counters' level, 0 when the service layer is not running.
+    static int CurrentLevel();
+    static const std::string& DataDir();
+};
