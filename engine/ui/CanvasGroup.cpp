@@ -19,6 +19,22 @@ void CanvasGroup::SetAlpha(float a) {
     m_alpha = Clamp01(a);
 }
 
+int CanvasGroup::FindAnimatable(AnimatableKind kind, std::string_view) const {
+    return kind == AnimatableKind::Alpha ? 0 : -1;
+}
+
+void CanvasGroup::ReadAnimatable(int id, float out[4]) const {
+    if (id == 0) {
+        out[0] = m_alpha;
+    }
+}
+
+void CanvasGroup::WriteAnimatable(int id, const float in[4]) {
+    if (id == 0) {
+        SetAlpha(in[0]);
+    }
+}
+
 bool CanvasGroup::InteractableAt(const GameObject* go) {
     for (const Transform* t = go ? go->GetTransform() : nullptr; t; t = t->GetParent()) {
         for (const auto& c : t->GetGameObject()->GetComponentList()) {

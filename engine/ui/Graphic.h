@@ -1,6 +1,7 @@
 #pragma once
-// Something an interface element draws: a colour the code (and animation) can set, a tint the
-// element's button applies on top, and whether it takes pointers.
+// Something an interface element draws: a colour the code (and animation clips: colour and
+// alpha) can set, a tint the element's button applies on top, and whether it takes pointers.
+#include "engine/core/AnimatableProperty.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiComponent.h"
@@ -16,9 +17,13 @@ struct GraphicDrawContext {
     Font* font = nullptr; // for texts; null draws none
 };
 
-class Graphic : public UiComponent {
+class Graphic : public UiComponent, public IAnimatableProperty {
 public:
     UiPart Part() const override { return UiPart::Graphic; }
+
+    int FindAnimatable(AnimatableKind kind, std::string_view channel) const override;
+    void ReadAnimatable(int id, float out[4]) const override;
+    void WriteAnimatable(int id, const float in[4]) override;
 
     const Color& GetColor() const { return m_color; }
     void SetColor(const Color& c) { m_color = c; }
@@ -37,6 +42,7 @@ public:
     virtual bool HitTest(Vec2 local, const RectF& rect) const { return rect.Contains(local); }
 
 protected:
+    enum AnimatableId { ANIM_COLOR = 0, ANIM_ALPHA = 1, ANIM_FILL = 2 };
     void GraphicFields(FieldSet& f);
     Color DrawColor(const Color& base, float alpha) const {
         return {base.r * m_tint.r, base.g * m_tint.g, base.b * m_tint.b, base.a * m_tint.a * alpha};

@@ -34,6 +34,26 @@ void Image::Fields(FieldSet& f) {
     m_fillAmount = Clamp01(m_fillAmount);
 }
 
+int Image::FindAnimatable(AnimatableKind kind, std::string_view channel) const {
+    return kind == AnimatableKind::FillAmount ? ANIM_FILL : Graphic::FindAnimatable(kind, channel);
+}
+
+void Image::ReadAnimatable(int id, float out[4]) const {
+    if (id == ANIM_FILL) {
+        out[0] = m_fillAmount;
+    } else {
+        Graphic::ReadAnimatable(id, out);
+    }
+}
+
+void Image::WriteAnimatable(int id, const float in[4]) {
+    if (id == ANIM_FILL) {
+        SetFillAmount(in[0]);
+    } else {
+        Graphic::WriteAnimatable(id, in);
+    }
+}
+
 RectF Image::DrawRect(const RectF& r) const {
     if (!m_preserveAspect || r.w == r.h) {
         return r;

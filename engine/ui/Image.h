@@ -1,6 +1,7 @@
 #pragma once
 // A filled rectangle (plain or rounded, with an inner outline) or one of the drawn icon shapes,
 // optionally cut by a fill amount horizontally, vertically or radially (bars, countdowns).
+// Animation clips drive its colour, alpha and fill amount.
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
@@ -10,6 +11,9 @@ class Image final : public Graphic {
 public:
     void Fields(FieldSet& f) override;
     void Draw(QuadBatch& batch, const RectF& rect, float alpha, const GraphicDrawContext& ctx) override;
+    int FindAnimatable(AnimatableKind kind, std::string_view channel) const override;
+    void ReadAnimatable(int id, float out[4]) const override;
+    void WriteAnimatable(int id, const float in[4]) override;
 
     float GetCornerRadius() const { return m_cornerRadius; }
     void SetCornerRadius(float r) { m_cornerRadius = r; }

@@ -114,3 +114,31 @@ TEST_F(CanvasDrawTest, TextUsesTheSystemFont) {
     EXPECT_LT(text->GetUsedSize(), 40.0f);
     EXPECT_GT(text->GetPreferredSize().x, 60.0f);
 }
+
+TEST_F(CanvasDrawTest, AnimationWritesReachTheDrawnQuads) {
+    RectTransform* panel = Element("Panel", m_canvas, {200, 100});
+    auto* group = panel->GetGameObject()->AddComponent<CanvasGroup>();
+    Image* bar = ImageElement("Bar", panel, {100, 20});
+    bar->SetFillMethod(FillMode::Horizontal);
+    auto* label = Element("Label", panel, {100, 20})->GetGameObject()->AddComponent<Text>();
+
+    IAnimatableProperty& barProps = *bar;
+    IAnimatableProperty& groupProps = *group;
+    IAnimatableProperty& labelProps = *label;
+    EXPECT_EQ(labelProps.FindAnimatable(AnimatableKind::FillAmount, ""), -1);
+    EXPECT_EQ(groupProps.FindAnimatable(AnimatableKind::Color, ""), -1);
+    const float fill[4] = {0.25f, 0, 0, 0}, half[4] = {0.5f, 0, 0, 0}, tint[4] = {1, 0, 0, 0.8f};
+    barProps.WriteAnimatable(barProps.FindAnimatable(AnimatableKind::FillAmount, ""), fill);
+    barProps.WriteAnimatable(barProps.FindAnimatable(AnimatableKind::Color, ""), tint);
+    groupProps.WriteAnimatable(groupProps.FindAnimatable(AnimatableKind::Alpha, ""), half);
+    float read[4] = {};
+    barProps.ReadAnimatable(barProps.FindAnimatable(AnimatableKind::Alpha, ""), read);
+    EXPECT_FLOAT_EQ(read[0], 0.8f);
+
+    Draw();
+    ASSERT_GE(m_frame.ui.QuadCount(), 1u);
+    const QuadVertex& v = m_frame.ui.Vertices()[0];
+    EXPECT_FLOAT_EQ(v.fillAmount, 0.25f);
+    EXPECT_EQ(v.color & 0xFFFFFF, 0x0000FFu);
+    EXPECT_NEAR(AlphaOf(v), 0.4f, 0.01f);
+}
