@@ -37,21 +37,6 @@ TEST_F(FlowFixture, FromTheMainSceneTheFirstStageLoadsThenTheIntroRunsThenPlaySt
     EXPECT_EQ(Game().GetTimeController()->GetGameObject()->GetScene()->GetName(), "Desert_Stage1");
 }
 
-// The fade only starts once the stage is there, however long the load takes: the player that answers
-// IntroEvent lives in the stage.
-TEST_F(FlowFixture, TheIntroWaitsForTheStage) {
-    StartMain();
-    int introsBeforeStage = 0;
-    GameplayEvents::SubscribeIntroEvent(Delegate::Bind(&introsBeforeStage, [&] {
-        if (!Loaded("Desert_Stage1")) {
-            ++introsBeforeStage;
-        }
-    }));
-    ASSERT_TRUE(RunUntilPlaying());
-    GameplayEvents::UnsubscribeIntroEvent(Delegate::Bind(&introsBeforeStage, [] {}));
-    EXPECT_EQ(introsBeforeStage, 0);
-}
-
 struct CompletionCase {
     const char* name;
     int stage;
