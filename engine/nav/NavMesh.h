@@ -11,6 +11,12 @@ class dtNavMeshQuery;
 
 namespace engine {
 
+struct NavMeshHit {
+    Vec3 position;
+    float distance = 0;
+    bool hit = false;
+};
+
 class NavMesh {
 public:
     NavMesh();
@@ -29,6 +35,12 @@ public:
 
     // Nearest point of the mesh no farther than maxDistance from p; empty when there is none.
     std::optional<Vec3> SamplePosition(const Vec3& p, float maxDistance) const;
+
+    // The same on the mesh the current world's agents walk on (see NavSystem). The mesh has one
+    // area, so every area mask matches. False, with `hit` cleared, when there is no point or no mesh.
+    static constexpr int ALL_AREAS = -1;
+    static bool SamplePosition(const Vec3& source, NavMeshHit& hit, float maxDistance,
+                               int areaMask = ALL_AREAS);
 
     dtNavMesh* Detour() const { return m_mesh.get(); }
     dtNavMeshQuery* Query() const { return m_query.get(); }

@@ -401,6 +401,12 @@ Vec3 PhysicsWorld::GetVelocity(BodyId id) const {
     return {v.x, 0, v.y};
 }
 
+void PhysicsWorld::SetLinearDamping(BodyId id, float damping) {
+    if (BodyRecord* rec = m_impl->Body(id); rec && std::isfinite(damping)) {
+        rec->body->SetLinearDamping(std::max(0.0f, damping));
+    }
+}
+
 std::uint64_t PhysicsWorld::GetBodyUserData(BodyId id) const {
     const BodyRecord* rec = m_impl->Body(id);
     return rec ? rec->userData : 0;

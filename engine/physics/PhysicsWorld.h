@@ -44,6 +44,8 @@ public:
     // Only dynamic bodies move by velocity; y is ignored and reads back as 0.
     void SetVelocity(BodyId id, const Vec3& velocity);
     Vec3 GetVelocity(BodyId id) const;
+    // Fraction of velocity lost per second (negative reads as 0).
+    void SetLinearDamping(BodyId id, float damping);
     std::uint64_t GetBodyUserData(BodyId id) const;
 
     // Colliders.

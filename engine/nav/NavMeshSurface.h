@@ -1,0 +1,54 @@
+#pragma once
+// Bakes the stage's navigation mesh from its NavMeshGround boxes and its static solid colliders.
+// The game calls Bake() once its stage has loaded (and again whenever it wants a fresh mesh).
+#include "engine/core/Component.h"
+#include "engine/nav/NavBakeInput.h"
+#include "engine/nav/NavMesh.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class NavMeshSurface final : public Component {
+    WC_TYPE_NAME(NavMeshSurface)
+public:
+    // Collects and bakes; on success the world's agents walk on the new mesh (their paths cleared).
+    // On failure logs why and keeps no mesh.
+    bool Bake();
+    // Bakes every active surface of the current world; how many succeeded.
+    static int BakeAll();
+
+    // What Bake() would use. Obstacles are enabled, non-trigger colliders on active objects with no
+    // Rigidbody among them or their parents, not ground, and rising more than the agent's climb above
+    // the lowest ground top (floors and plates are walked over).
+    NavBakeInput CollectSources() const;
+
+    const NavMesh& GetNavMesh() const { return m_mesh; }
+    NavBakeSettings GetSettings() const;
+    // How long the last bake took, collecting included.
+    double LastBakeMilliseconds() const { return m_lastBakeMs; }
+
+    void Fields(FieldSet& f) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    bool Accepts(const GameObject* go) const;
+
+    float m_agentRadius = 0.5f;
+    float m_agentHeight = 2.0f;
+    float m_agentMaxClimb = 0.4f;
+    float m_agentMaxSlope = 45.0f;
+    float m_cellSize = 0; // 0: from the agent radius
+    float m_cellHeight = 0.1f;
+    // Only this object and its children, else the whole world.
+    bool m_collectChildren = false;
+    // Object layer names to take obstacles from; empty takes every layer.
+    std::vector<std::string> m_layers;
+
+    NavMesh m_mesh;
+    double m_lastBakeMs = 0;
+};
+
+} // namespace engine
