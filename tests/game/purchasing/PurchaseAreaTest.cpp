@@ -30,8 +30,13 @@ TEST_F(PurchaseAreaTest, BagDeliversOnlyWhatIsStillNeededItemByItem) {
     // What the bubble's barrel and can rows say after each landing.
     std::vector<std::string> seen;
     Carrier* carrier = MakeCarrier();
-    area->ListenToResourcesReceived(
-        [&] { seen.push_back("b" + RowText(area, RT::OIL_BARREL) + " c" + RowText(area, RT::JERRY_CAN)); });
+    area->ListenToResourcesReceived([&] {
+        std::string line = "b";
+        line += RowText(area, RT::OIL_BARREL);
+        line += " c";
+        line += RowText(area, RT::JERRY_CAN);
+        seen.push_back(line);
+    });
     Carry(carrier, {RT::JERRY_CAN, RT::JERRY_CAN, RT::JERRY_CAN, RT::OIL_BARREL, RT::JERRY_CAN, RT::JERRY_CAN,
                     RT::OIL_BARREL, RT::OIL_BARREL});
 
@@ -281,6 +286,23 @@ TEST_F(PurchaseAreaTest, SavedValuesAreCutToTheAreasTables) {
         area->EnableSpeechBubble(true);
         EXPECT_EQ(Remaining(area, RT::OIL_BARREL), c.barrelsRemaining) << c.name;
     }
+}
+
+// A purchase is flushed at once; a process killed right after it keeps the new level.
+TEST_F(PurchaseAreaTest, APurchaseIsOnDiskAtOnce) {
+    auto* area = MakeArea(MakeOwner(), {Level({{RT::OIL_BARREL, 1}}), Level({{RT::OIL_BARREL, 1}})});
+    area->EnableSpeechBubble(true);
+    Carrier* carrier = MakeCarrier();
+    Carry(carrier, {RT::OIL_BARREL});
+    StandIn(area, carrier, 60);
+    ASSERT_EQ(area->GetPurchaseLevel(), 1);
+    DropWorld();
+    Corvane::ResetForTests();
+    Corvane::Init(m_dir.Path());
+    NewWorld();
+    AddAnimation();
+    ASSERT_TRUE(Record("machine_a"));
+    EXPECT_EQ(Record("machine_a")->purchaseLevel, 1);
 }
 
 TEST_F(PurchaseAreaTest, ForcedPurchaseSkipsResourcesAndExperience) {
