@@ -12,10 +12,11 @@ constexpr int EXIT_USAGE = 1;
 constexpr int EXIT_PROBLEMS = 2;
 
 void Usage(std::FILE* to) {
-    std::fprintf(to, "usage: wildcatter-content-check [assets-dir]\n"
-                     "Checks every scene, template, data asset and animation under assets-dir (default %s).\n"
-                     "Prints one line per problem, \"file: object path: what is wrong\", and exits 2 when\n"
-                     "there are any, 0 when the content is clean.\n",
+    std::fprintf(to,
+                 "usage: wildcatter-content-check [assets-dir]\n"
+                 "Checks every scene, template, data asset and animation under assets-dir (default %s).\n"
+                 "Prints one line per problem, \"file: object path: what is wrong\", and exits 2 when\n"
+                 "there are any, 0 when the content is clean.\n",
                  WC_ASSETS_DIR);
 }
 } // namespace

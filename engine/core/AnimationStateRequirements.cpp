@@ -14,7 +14,8 @@ bool AnimationStateRequirements::Add(Requirement requirement) {
     return true;
 }
 
-std::vector<const AnimationStateRequirements::Requirement*> AnimationStateRequirements::For(const Component& c) {
+std::vector<const AnimationStateRequirements::Requirement*>
+AnimationStateRequirements::For(const Component& c) {
     std::vector<const Requirement*> out;
     for (const Requirement& r : All()) {
         if (r.matches(c)) {

@@ -31,4 +31,5 @@ public:
 } // namespace engine
 
 #define WC_DATA_KEY_FIELDS(T, ...)                                                                           \
-    static const bool WC_DATA_KEY_FIELDS_##T [[maybe_unused]] = ::engine::DataKeyFields::Declare<T>({__VA_ARGS__})
+    static const bool WC_DATA_KEY_FIELDS_##T [[maybe_unused]] =                                              \
+        ::engine::DataKeyFields::Declare<T>({__VA_ARGS__})

@@ -136,7 +136,8 @@ Asset* FieldSet::LoadAssetField(const char* name, const std::string& path) {
             return nullptr;
         }
         if (kind != ContentValidation::ResourceKind::DataAsset) {
-            Log(m_context + ": field " + FieldPath(name) + " names \"" + path + "\", which is not a data asset");
+            Log(m_context + ": field " + FieldPath(name) + " names \"" + path +
+                "\", which is not a data asset");
             return nullptr;
         }
     }
@@ -154,7 +155,8 @@ void FieldSet::CheckTemplatePath(const char* name, const std::string& path) {
     }
     ContentValidation::ResourceKind kind = ContentValidation::KindOf(path);
     if (kind == ContentValidation::ResourceKind::Missing) {
-        Log(m_context + ": field " + FieldPath(name) + " names template \"" + path + "\", which does not exist");
+        Log(m_context + ": field " + FieldPath(name) + " names template \"" + path +
+            "\", which does not exist");
     } else if (kind != ContentValidation::ResourceKind::Template) {
         Log(m_context + ": field " + FieldPath(name) + " names \"" + path + "\", which is not a template");
     }

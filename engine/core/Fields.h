@@ -173,7 +173,7 @@ private:
 
     std::vector<const nlohmann::json*> m_stack;
     std::vector<std::string> m_seen;
-    std::vector<std::string> m_where;                  // label of each nested entry of m_stack
+    std::vector<std::string> m_where;                   // label of each nested entry of m_stack
     std::vector<std::vector<std::string>> m_nestedSeen; // per nested record, while validating strictly
     IRefResolver* m_resolver;
     IFieldProbe* m_probe = nullptr;

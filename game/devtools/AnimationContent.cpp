@@ -18,8 +18,8 @@ std::vector<std::string> AnimationContent::List(const std::string& kind) const {
     if (!fs::is_directory(base, ec)) {
         return out;
     }
-    for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(base, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (it->is_regular_file() && it->path().extension() == ".json") {
             fs::path rel = fs::relative(it->path(), base, ec);
             rel.replace_extension();
@@ -37,7 +37,8 @@ std::shared_ptr<const engine::AnimationClip> AnimationContent::Clip(const std::s
     std::error_code ec;
     std::shared_ptr<const engine::AnimationClip> clip;
     if (fs::is_regular_file(ClipFile(name), ec)) {
-        clip = std::make_shared<const engine::AnimationClip>(engine::AnimationClip::LoadFromFile(ClipFile(name)));
+        clip = std::make_shared<const engine::AnimationClip>(
+            engine::AnimationClip::LoadFromFile(ClipFile(name)));
     }
     m_clips.emplace(name, clip);
     return clip;

@@ -28,7 +28,8 @@ std::string OnLayer(int layer) {
 }
 } // namespace
 
-const engine::AnimatorController* AnimatorUsageCheck::ControllerOf(const engine::AnimatorComponent* animator) const {
+const engine::AnimatorController*
+AnimatorUsageCheck::ControllerOf(const engine::AnimatorComponent* animator) const {
     return animator ? m_animations.Controller(animator->GetControllerName()) : nullptr;
 }
 
@@ -64,7 +65,8 @@ void AnimatorUsageCheck::CheckHelper(const TQCore::AnimatorHelper& helper, Objec
         return;
     }
     for (const auto& s : helper.AnimStates()) {
-        if (!AnimationContent::HasState(*controller, s.animationName, engine::AnimationStateRequirements::ANY_LAYER)) {
+        if (!AnimationContent::HasState(*controller, s.animationName,
+                                        engine::AnimationStateRequirements::ANY_LAYER)) {
             out.push_back({helper.GetGameObject(), "AnimatorHelper: state \"" + s.animationName +
                                                        "\" is not in controller \"" +
                                                        animator->GetControllerName() + "\""});

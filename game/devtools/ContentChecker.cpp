@@ -81,7 +81,8 @@ const json* ContentChecker::ReadJson(const std::string& file) {
         } catch (const json::exception& e) {
             const auto* parse = dynamic_cast<const json::parse_error*>(&e);
             m_report.Add(file, "",
-                         "not valid JSON" + (parse ? " (error at byte " + std::to_string(parse->byte) + ")" : ""));
+                         "not valid JSON" +
+                             (parse ? " (error at byte " + std::to_string(parse->byte) + ")" : ""));
         }
         // The engine's cache now remembers the failure, so files naming this one do not report it again.
         cached = engine::Resources::LoadJson(file);
@@ -123,9 +124,8 @@ void ContentChecker::ReadFiles() {
                 engine::Resources::LoadAsset(path); // cached as failed, so users do not report it again
                 m_log.clear();
             }
-        } else {
-            m_report.Add(file, "", "neither a template (\"root\") nor a data asset (\"type\")");
         }
+        // Anything else is a plain record that some asset reads by path; being valid JSON is all it needs.
     }
 }
 
@@ -152,23 +152,34 @@ bool ContentChecker::RepeatsTemplate(const Found& f) const {
     return it != m_templateProblems.end() && it->second.count({f.origin.below, f.what});
 }
 
+std::vector<ContentChecker::Found>
+ContentChecker::BuildAndCheck(const std::string& file, const WorldStep& build, const WorldStep& inspect) {
+    std::vector<Found> found;
+    {
+        engine::World world;
+        m_origins.Clear();
+        build(world);
+        Flush(file);
+        found = CheckObjects(world);
+        if (inspect) {
+            inspect(world);
+        }
+    }
+    m_origins.Clear();
+    m_log.clear(); // reading fields back and tearing the world down may repeat what building said
+    return found;
+}
+
 void ContentChecker::CheckTemplates() {
     std::map<std::string, std::vector<Found>> found;
     for (const std::string& path : m_templates) {
-        {
-            engine::World world;
-            m_origins.Clear();
+        found[path] = BuildAndCheck(ResourceFile(path), [&](engine::World&) {
             engine::ObjectBuilder builder(path);
             builder.Build(*engine::Resources::LoadTemplate(path), nullptr, nullptr, false);
-            Flush(ResourceFile(path));
-            found[path] = CheckObjects(world);
-            for (const Found& f : found[path]) {
-                m_templateProblems[path].insert({BelowRoot(f.path), f.what});
-            }
-            m_log.clear(); // reading fields back may repeat what building said
-            m_origins.Clear();
+        });
+        for (const Found& f : found[path]) {
+            m_templateProblems[path].insert({BelowRoot(f.path), f.what});
         }
-        m_log.clear();
     }
     // Reported once every template is known, so a nested template's own faults are not repeated.
     for (const std::string& path : m_templates) {
@@ -185,24 +196,20 @@ void ContentChecker::CheckScenes() {
         const json* file = engine::Resources::LoadJson(SceneFile(name));
         m_log.clear();
         if (!file) {
-            continue;
+            continue; // reported as not valid JSON
         }
-        {
-            engine::World world;
-            m_origins.Clear();
-            engine::ObjectBuilder builder("scenes/" + name);
-            builder.BuildScene(*file, nullptr, false);
-            Flush(SceneFile(name));
-            for (const Found& f : CheckObjects(world)) {
-                if (!RepeatsTemplate(f)) {
-                    m_report.Add(SceneFile(name), f.path, f.what);
-                }
+        const std::vector<Found> found = BuildAndCheck(
+            SceneFile(name),
+            [&](engine::World&) {
+                engine::ObjectBuilder builder("scenes/" + name);
+                builder.BuildScene(*file, nullptr, false);
+            },
+            [&](engine::World& world) { m_levels.NoteScene(name, world); });
+        for (const Found& f : found) {
+            if (!RepeatsTemplate(f)) {
+                m_report.Add(SceneFile(name), f.path, f.what);
             }
-            m_levels.NoteScene(name, world);
-            m_log.clear();
-            m_origins.Clear();
         }
-        m_log.clear();
     }
 }
 

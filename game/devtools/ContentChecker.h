@@ -8,6 +8,7 @@
 #include "game/devtools/LevelOrderCheck.h"
 #include "game/devtools/TemplateOrigins.h"
 
+#include <functional>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
@@ -39,6 +40,11 @@ private:
 
     void ReadFiles();
     const nlohmann::json* ReadJson(const std::string& file);
+    using WorldStep = std::function<void(engine::World&)>;
+    // Builds one file in a throwaway world with nothing awake and checks its objects; inspect sees
+    // the world before it goes.
+    std::vector<Found> BuildAndCheck(const std::string& file, const WorldStep& build,
+                                     const WorldStep& inspect = {});
     void CheckTemplates();
     void CheckScenes();
     std::vector<Found> CheckObjects(engine::World& world) const;

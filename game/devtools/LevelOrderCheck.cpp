@@ -47,7 +47,8 @@ void LevelOrderCheck::NoteScene(const std::string& name, engine::World& world) {
 
 void LevelOrderCheck::Finish(ContentReport& report, const std::set<std::string>& scenes) const {
     if (m_sources.empty()) {
-        report.Add("scenes", "", std::string("no scene holds a ") + LEVEL_SOURCE_TYPE + ", so the game has no levels");
+        report.Add("scenes", "",
+                   std::string("no scene holds a ") + LEVEL_SOURCE_TYPE + ", so the game has no levels");
     }
     std::set<std::string> checked;
     for (const Source& s : m_sources) {
@@ -74,9 +75,11 @@ void LevelOrderCheck::CheckList(const std::string& listPath, ContentReport& repo
             }
         } else if (!scenes.count(scene)) {
             report.Add(file, where, "names scene \"" + scene + "\", which does not exist");
-        } else if (stage && !m_hasSceneRoot.at(scene)) {
+        } else if (auto root = m_hasSceneRoot.find(scene);
+                   stage && root != m_hasSceneRoot.end() && !root->second) {
             report.Add(file, where,
-                       "scene \"" + scene + "\" has no " + SCENE_ROOT_TYPE + " on a root object, so it is never unloaded");
+                       "scene \"" + scene + "\" has no " + SCENE_ROOT_TYPE +
+                           " on a root object, so it is never unloaded");
         }
     };
     for (const char* extra : {"startScene", "inbetweenScene", "finalScene"}) {

@@ -31,7 +31,8 @@ private:
         std::string object;
         std::string listPath; // resource path of the multi list; empty when unset
     };
-    void CheckList(const std::string& listPath, ContentReport& report, const std::set<std::string>& scenes) const;
+    void CheckList(const std::string& listPath, ContentReport& report,
+                   const std::set<std::string>& scenes) const;
 
     std::vector<Source> m_sources;
     std::map<std::string, bool> m_hasSceneRoot;

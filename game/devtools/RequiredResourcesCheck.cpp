@@ -11,7 +11,8 @@ namespace {
 constexpr const char* FIELD = "RequiredResourcesArray";
 constexpr size_t TYPES = static_cast<size_t>(GameEnums::ResourceType::COUNT);
 
-void Walk(const nlohmann::json& j, const std::string& where, const std::string& fileName, ContentReport& report) {
+void Walk(const nlohmann::json& j, const std::string& where, const std::string& fileName,
+          ContentReport& report) {
     if (j.is_object()) {
         if (auto a = j.find(FIELD); a != j.end() && (!a->is_array() || a->size() != TYPES)) {
             const std::string count = a->is_array() ? std::to_string(a->size()) + " entries" : "no list";

@@ -15,7 +15,9 @@ public:
         std::string below;        // path below the instance root; empty for the root itself
     };
 
-    void OnTemplateInstance(engine::GameObject* root, const std::string& path) override { m_roots[root] = path; }
+    void OnTemplateInstance(engine::GameObject* root, const std::string& path) override {
+        m_roots[root] = path;
+    }
     void Clear() { m_roots.clear(); }
     // The nearest instance holding go (go itself included).
     Origin Of(const engine::GameObject* go) const;
