@@ -128,7 +128,8 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
     Write("scenes/Main.json", R"({"objects": [
         {"name": "Levels", "components": [{"type": "LevelDataLocal", "m_multiList": "Levels/Order"}]},
         {"name": "Broken", "components": [{"type": "NoSuchThing"},
-                                          {"type": "CcKeeper", "m_kye": "x", "m_peer": "nowhere"}]},
+                                          {"type": "CcKeeper", "m_kye": "x", "m_peer": "nowhere",
+                                           "m_data": "Levels/Order"}]},
         {"name": "Ghost", "template": "Prefabs/Missing"},
         {"name": "Troupe", "template": "Prefabs/Dancer"}]})");
     Write("scenes/Stage1.json", R"({"objects": [
@@ -185,6 +186,10 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
         {"unknown component type", "scenes/Main.json: Broken: unknown component type \"NoSuchThing\""},
         {"unknown component field", "scenes/Main.json: Broken: CcKeeper has no field \"m_kye\""},
         {"missing template", "scenes/Main.json: Ghost: template \"Prefabs/Missing\" not found"},
+        {"data asset field names an asset of another type",
+         "scenes/Main.json: Broken: CcKeeper: field m_data names \"Levels/Order\", a MultiSceneListData, "
+         "which does "
+         "not fit; left empty"},
         {"unresolved reference",
          "scenes/Main.json: Broken: CcKeeper: field m_peer: reference \"nowhere\" does not resolve"},
         {"duplicate data key in a stage", "scenes/Stage1.json: B: CcKeeper field m_key: data key \"crate\" "
