@@ -112,9 +112,8 @@ const json* ObjectBuilder::FindTemplate(const std::string& path, const std::stri
 
 GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene* scene, bool top,
                                      bool& authoredActive) {
-    const std::string parentPath = parent ? PathOf(parent->GetGameObject()) : std::string();
     if (!node.is_object()) {
-        Error(parentPath, "an object entry should be a JSON object");
+        Error(parent ? parent->GetGameObject() : nullptr, "an object entry should be a JSON object");
         return nullptr;
     }
     World& world = World::Current();
@@ -122,7 +121,8 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     auto tpl = node.find("template");
     if (tpl != node.end()) {
         // Not built yet: named as the file names it.
-        const std::string where = JoinPath(parentPath, node.value("name", std::string("(unnamed)")));
+        const std::string where = JoinPath(parent ? PathOf(parent->GetGameObject()) : std::string(),
+                                           node.value("name", std::string("(unnamed)")));
         if (!tpl->is_string()) {
             Error(where, "\"template\" should be a resource path");
             return nullptr;
@@ -160,8 +160,8 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     if (!parent && scene) {
         go->m_scene = scene;
     }
-    if (m_nesting == 0) {
-        m_tops.push_back(go);
+    if (m_nesting == 0 && parent) {
+        m_tops.push_back(go); // a top without a parent ends its paths anyway
     }
     ApplyObjectProps(go, node, top, authoredActive);
     if (auto c = node.find("components"); c != node.end()) {

@@ -51,7 +51,7 @@ private:
     std::string m_context;
     int m_depth;
     int m_nesting = 0;
-    std::vector<const GameObject*> m_tops;
+    std::vector<const GameObject*> m_tops; // objects built here at the top that have a parent
     std::string m_owner;
     std::map<std::string, Handle<GameObject>> m_ids;
     std::vector<PendingRef> m_refs;
