@@ -153,18 +153,25 @@ TEST_F(FlowFixture, GameOverReturnsToTheStartScreenOverTheSameStage) {
     EXPECT_TRUE(Loaded("Desert_Stage1"));
 }
 
+// As the app runs it with --complete-stages, with and without a player to start play.
 TEST_F(FlowFixture, AutoCompleteRunsStagesThroughToTheNextLevel) {
-    DevCommands::SetAutoCompleteStages(4);
-    StartMain();
-    ASSERT_TRUE(RunUntil([] { return DevCommands::GetAutoCompleteStagesLeft() == 0; }, 3000));
-    ASSERT_TRUE(RunUntilPlaying());
-    EXPECT_EQ(Count("StageComplete"), 4u);
-    EXPECT_EQ(Count("LevelComplete"), 1u);
-    EXPECT_EQ(Count("GameStarted"), 5u);
-    EXPECT_EQ(Progress().CurrentLevel(), 1);
-    EXPECT_EQ(Progress().CurrentStage(), 1);
-    EXPECT_TRUE(Loaded("Snow_Stage2"));
-    EXPECT_FALSE(Loaded("Snow_Stage1"));
+    for (bool player : {true, false}) {
+        SCOPED_TRACE(player ? "with a player" : "without a player");
+        TearDown();
+        SetUp();
+        m_playerStartsPlay = player;
+        DevCommands::SetAutoCompleteStages(4);
+        StartMain();
+        ASSERT_TRUE(RunUntil([] { return DevCommands::GetAutoCompleteStagesLeft() == 0; }, 3000));
+        ASSERT_TRUE(RunUntil([] { return Count("IntroEvent") == 5; }));
+        EXPECT_EQ(Count("StageComplete"), 4u);
+        EXPECT_EQ(Count("LevelComplete"), 1u);
+        EXPECT_EQ(Count("GameStarted"), player ? 5u : 0u);
+        EXPECT_EQ(Progress().CurrentLevel(), 1);
+        EXPECT_EQ(Progress().CurrentStage(), 1);
+        EXPECT_TRUE(Loaded("Snow_Stage2"));
+        EXPECT_FALSE(Loaded("Snow_Stage1"));
+    }
 }
 
 TEST_F(FlowFixture, TheDebugKeyCompletesTheStageOnTheNextFrame) {
