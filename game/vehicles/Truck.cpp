@@ -43,6 +43,10 @@ void Truck::Leave() {
     for (const auto& fire : m_fires) {
         PlayEffect(fire.Get());
     }
+    // Tyre marks only while rolling; parked, they would pile up under the wheels.
+    for (const auto& marks : m_truckWheelParticles) {
+        PlayEffect(marks.Get());
+    }
     PlayEngineStartThenDepart();
     if (VehicleAnimator* animator = GetVehicleAnimator()) {
         animator->PlayWheels();

@@ -3,7 +3,7 @@
 // when it leaves after VEHICLE_DELAY, then straight ahead along its forward.
 //
 // Authored: the fields of Vehicle and "m_dust", "m_fires" (exhaust flames), "m_truckWheelParticles"
-// (tyre marks, recoloured with the level palette's tyre-mark colour).
+// (tyre marks, recoloured with the level palette's tyre-mark colour, laid once it drives off).
 #include "game/vehicles/Vehicle.h"
 
 class Truck : public Vehicle {
