@@ -34,6 +34,8 @@ public:
     const std::string& GetPlayerSavingID() const { return m_playerSavingID; }
     // Workers get theirs from the spawner before they are activated.
     void SetPlayerSavingID(std::string id) { m_playerSavingID = std::move(id); }
+    // For characters built in code, before their first activation.
+    void SetParts(CharacterBag* bag, engine::Transform* model);
 
     virtual void StartOnEnter();
     virtual void IdleOnEnter();

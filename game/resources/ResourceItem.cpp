@@ -52,7 +52,9 @@ void ResourceItem::Awake() {
 
 void ResourceItem::OnEnable() {
     SwitchModel(ModelType::STATIC);
-    SetTriggerEnabled(true);
+    // An item restored into a bag under a parent that was not yet active is only now coming alive; it
+    // must not become touchable in the bag.
+    SetTriggerEnabled(!m_taken);
     GameplayEvents::SubscribeStageComplete(
         GameplayEvents::BasicDelegate::Bind(this, &ResourceItem::GameplayEvents_StageComplete));
 }
@@ -104,6 +106,7 @@ void ResourceItem::PickUp(engine::Transform* parent, Vec3 endPos) {
         Corvane::Save();
     }
     StopParabolaMovementRoutine();
+    m_taken = true;
     SetTriggerEnabled(false);
     GetTransform()->SetParent(parent, true);
     StopLinearMovementRoutine();
@@ -113,6 +116,7 @@ void ResourceItem::PickUp(engine::Transform* parent, Vec3 endPos) {
 
 void ResourceItem::InstantPickup(engine::Transform* parent, Vec3 endPos) {
     StopParabolaMovementRoutine();
+    m_taken = true;
     SetTriggerEnabled(false);
     GetTransform()->SetParent(parent, true);
     StopLinearMovementRoutine();
@@ -129,6 +133,7 @@ void ResourceItem::OnReturnedToPool() {
     StopParabolaMovementRoutine();
     m_storageArea = nullptr;
     m_landID = -1;
+    m_taken = false;
 }
 
 void ResourceItem::LeaveStorageArea() {

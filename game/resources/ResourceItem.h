@@ -110,4 +110,6 @@ private:
     engine::Handle<ResourceAnimator> m_animator;
     engine::Handle<engine::Collider> m_trigger;
     bool m_interactable = false;
+    // In a bag or handed to a receiver; cleared when the pool takes it back.
+    bool m_taken = false;
 };
