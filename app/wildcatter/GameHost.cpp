@@ -1,20 +1,36 @@
 #include "GameHost.h"
 
+#include "FrameClock.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderResources.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 #include "game/core/GameplayEvents.h"
 #include "game/persistence/Corvane.h"
+
+#include <SDL.h>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
 
 namespace {
 std::atomic<bool> g_stopRequested{false};
@@ -22,7 +38,8 @@ void OnSignal(int) {
     g_stopRequested = true;
 }
 
-constexpr double STEP_SECONDS = 1.0 / 60.0;
+// Without vsync (some drivers ignore it) a windowed frame still takes at least this long.
+constexpr double MIN_WINDOWED_FRAME_SECONDS = 1.0 / 240.0;
 
 double Rounded(double seconds) {
     return std::round(seconds * 1e6) / 1e6;
@@ -38,17 +55,121 @@ std::string AssetsDir() {
 
 GameHost::GameHost(const Options& options) : m_options(options) {}
 
-GameHost::~GameHost() = default;
+GameHost::~GameHost() {
+    ShutDown();
+}
 
-bool GameHost::SetUp() {
+namespace {
+// SDL falls back to drivers that draw nowhere when there is no display; those count as none unless
+// asked for by name (SDL_VIDEODRIVER), e.g. to take screenshots on a machine without a screen.
+bool HasDisplay(std::string& why) {
+    auto set = [](const char* var) {
+        const char* v = std::getenv(var);
+        return v && *v;
+    };
+    const bool asked = set("SDL_VIDEODRIVER");
+    if (!asked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        why = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("no video: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if ((name == "offscreen" || name == "dummy") && !asked) {
+        why = "no display";
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool GameHost::OpenWindow() {
+    std::string noDisplay;
+    if (!HasDisplay(noDisplay)) {
+        std::fprintf(stderr, "wildcatter: cannot open a window (%s); use --headless to run without one\n",
+                     noDisplay.c_str());
+        return false;
+    }
+    engine::WindowSettings ws;
+    ws.width = m_options.windowWidth;
+    ws.height = m_options.windowHeight;
+    ws.fullscreen = m_options.fullscreen;
+    ws.vsync = true;
+    // The reasons the window layer gives go into the one line printed here.
+    std::vector<std::string> reasons;
+    engine::SetLogSink([&reasons](const std::string& line) { reasons.push_back(line); });
+    m_window = engine::Window::Create(ws);
+    if (m_window) {
+        m_renderer = engine::GlRenderer::Create(*m_window, *m_resources);
+    }
+    engine::SetLogSink({});
+    if (m_window && m_renderer) {
+        return true;
+    }
+    std::string why;
+    for (const std::string& r : reasons) {
+        why += (why.empty() ? "" : "; ") + r;
+    }
+    std::fprintf(stderr, "wildcatter: cannot open a window (%s); use --headless to run without one\n",
+                 why.empty() ? "no display" : why.c_str());
+    m_renderer.reset();
+    m_window.reset();
+    return false;
+}
+
+void GameHost::WireInput() {
+    m_input = std::make_unique<engine::InputSystem>();
+    engine::Window* window = m_window.get();
+    engine::IRenderer* renderer = m_renderer.get();
+    m_input->AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
+    m_input->SetPointMapper([window, renderer](float x, float y) {
+        return window->WindowToScreen({x, y}, renderer->ScreenSize());
+    });
+    m_world->AddSystem(m_input.get());
+}
+
+int GameHost::SetUp() {
     engine::Resources::SetRoot(AssetsDir());
     Corvane::Init(m_options.dataDir, m_options.settingsFile);
-    m_world = std::make_unique<engine::World>();
-    if (!m_options.headless) {
-        engine::Log("the window is not available yet; running headless");
-        m_options.headless = true;
+    m_resources = std::make_unique<engine::RenderResources>();
+    if (m_options.headless) {
+        m_renderer = std::make_unique<engine::NullRenderer>(
+            *m_resources, engine::Vec2{static_cast<float>(m_options.windowWidth),
+                                       static_cast<float>(m_options.windowHeight)});
+    } else if (!OpenWindow()) {
+        return 1;
     }
+    m_world = std::make_unique<engine::World>();
+    engine::Time::SetTimeScale(m_options.speed);
+    engine::Input::Reset();
+    if (!m_options.headless) {
+        WireInput();
+    }
+    m_physics = std::make_unique<engine::PhysicsSystem>(*m_world);
+    m_nav = std::make_unique<engine::NavSystem>(*m_world);
+    m_animation = std::make_unique<engine::AnimationSystem>();
+    m_world->AddSystem(m_animation.get());
+    m_renderSystem = std::make_unique<engine::RenderSystem>(*m_renderer);
+    m_world->AddSystem(m_renderSystem.get());
     m_world->GetScenes().LoadSceneNow("Boot");
+    return 0;
+}
+
+bool GameHost::TakeScreenshotIfDue(int& status) {
+    if (m_options.screenshot.empty() || m_frames < std::max<int64_t>(1, m_options.screenshotFrame)) {
+        return false;
+    }
+    if (m_renderer->SaveScreenshot(m_options.screenshot)) {
+        std::printf("wrote %s (frame %lld)\n", m_options.screenshot.c_str(),
+                    static_cast<long long>(m_frames));
+        status = 0;
+    } else {
+        status = 1;
+    }
     return true;
 }
 
@@ -56,22 +177,53 @@ int GameHost::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     auto wallStart = std::chrono::steady_clock::now();
-    if (!SetUp()) {
-        return 2;
+    if (int status = SetUp(); status != 0) {
+        ShutDown();
+        return status;
     }
-    while (!g_stopRequested) {
+    // Screenshots step the clock too, so frame N shows the same moment on any machine.
+    FrameClock clock(m_options.headless || !m_options.screenshot.empty());
+    int status = 0;
+    while (!g_stopRequested && !engine::Input::QuitRequested()) {
         if (m_options.frames >= 0 && m_frames >= m_options.frames) {
             break;
         }
-        m_world->Frame(STEP_SECONDS);
+        auto frameStart = std::chrono::steady_clock::now();
+        engine::Input::SetScreenSize(m_renderer->ScreenSize());
+        m_world->Frame(clock.NextDelta());
         ++m_frames;
+        if (!m_options.headless) {
+            m_renderer->Present();
+        }
+        if (TakeScreenshotIfDue(status)) {
+            break;
+        }
+        if (!clock.IsStepped()) {
+            auto spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+            if (spent < MIN_WINDOWED_FRAME_SECONDS) {
+                std::this_thread::sleep_for(
+                    std::chrono::duration<double>(MIN_WINDOWED_FRAME_SECONDS - spent));
+            }
+        }
     }
     m_world->BroadcastApplicationQuit();
     Corvane::Shutdown();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     WriteReport(wall);
+    ShutDown();
+    return status;
+}
+
+void GameHost::ShutDown() {
+    // Objects go before the systems that watch them; GL objects before their context's window.
     m_world.reset();
-    return 0;
+    m_animation.reset();
+    m_nav.reset();
+    m_physics.reset();
+    m_renderSystem.reset();
+    m_input.reset();
+    m_renderer.reset();
+    m_window.reset();
 }
 
 void GameHost::WriteReport(double wallSeconds) const {

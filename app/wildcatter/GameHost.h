@@ -5,9 +5,18 @@
 
 namespace engine {
 class World;
-}
+class Window;
+class IRenderer;
+class InputSystem;
+class RenderSystem;
+class PhysicsSystem;
+class NavSystem;
+class AnimationSystem;
+struct RenderResources;
+} // namespace engine
 
-// Owns the world for one run of the game: set-up, the frame loop, the report, shutdown.
+// Owns the world for one run of the game: set-up (window, renderer, input or the headless stand-ins),
+// the frame loop, screenshots, the report, shutdown.
 class GameHost {
 public:
     explicit GameHost(const Options& options);
@@ -16,10 +25,25 @@ public:
     int Run();
 
 private:
-    bool SetUp();
+    // 0 when ready to run, else the exit status.
+    int SetUp();
+    bool OpenWindow();
+    void WireInput();
+    // After frame `frame` was drawn: writes the screenshot when it is the one asked for.
+    // True when the run should end, with status set.
+    bool TakeScreenshotIfDue(int& status);
+    void ShutDown();
     void WriteReport(double wallSeconds) const;
 
     Options m_options;
+    std::unique_ptr<engine::RenderResources> m_resources;
+    std::unique_ptr<engine::Window> m_window;
+    std::unique_ptr<engine::IRenderer> m_renderer;
     std::unique_ptr<engine::World> m_world;
+    std::unique_ptr<engine::RenderSystem> m_renderSystem;
+    std::unique_ptr<engine::InputSystem> m_input;
+    std::unique_ptr<engine::PhysicsSystem> m_physics;
+    std::unique_ptr<engine::NavSystem> m_nav;
+    std::unique_ptr<engine::AnimationSystem> m_animation;
     int64_t m_frames = 0;
 };
