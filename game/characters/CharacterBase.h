@@ -28,7 +28,9 @@ public:
     CharacterBag* GetBag() const;
     GameEnums::CharacterHoldingType GetHoldingType() const { return m_holdingType; }
     GameEnums::CharacterMovementType GetCharacterMovementType() const { return m_movementType; }
-    void SetCharacterMovementType(GameEnums::CharacterMovementType movementType) { m_movementType = movementType; }
+    void SetCharacterMovementType(GameEnums::CharacterMovementType movementType) {
+        m_movementType = movementType;
+    }
     CharacterAnimator* GetAnimator() const;
     engine::Rigidbody* GetRigidbody() const;
     const std::string& GetPlayerSavingID() const { return m_playerSavingID; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/CameraComponent.h"
 #include "game/core/GameplayEvents.h"
 
 void PlayerStartHooks::StartGame() {
@@ -13,12 +14,8 @@ void PlayerStartHooks::SendStartGameEvent() {}
 void PlayerStartHooks::FollowPlayer() {}
 
 engine::Transform* PlayerStartHooks::FindMainCamera() {
-    for (const auto& go : engine::World::Current().GetObjects()) {
-        if (go->IsActiveInHierarchy() && go->CompareTag("MainCamera")) {
-            return go->GetTransform();
-        }
-    }
-    return nullptr;
+    engine::CameraComponent* camera = engine::CameraComponent::Main();
+    return camera ? camera->GetTransform() : nullptr;
 }
 
 bool PlayerStartHooks::IsEquipFinished(const Player*) {

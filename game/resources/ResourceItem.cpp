@@ -44,7 +44,8 @@ void ResourceItem::Awake() {
     m_animator = GetGameObject()->GetComponentInChildren<ResourceAnimator>(true);
     if (!m_preSpawnedID.empty()) {
         m_interactable = true;
-        if (Corvane::GetBool(SaveKeys::BOOL_VALUE, false, UsedSubKey(m_preSpawnedID, Trellis::CurrentLevel()))) {
+        if (Corvane::GetBool(SaveKeys::BOOL_VALUE, false,
+                             UsedSubKey(m_preSpawnedID, Trellis::CurrentLevel()))) {
             ResourcePools::ReturnToPool(this);
         }
     }
@@ -152,7 +153,8 @@ void ResourceItem::LeaveStorageArea() {
 void ResourceItem::Deliver(engine::Transform* parent, Vec3 landPosition, Callback callBack) {
     GetTransform()->SetParent(parent, true);
     StopLinearMovementRoutine();
-    StartLinear(landPosition, m_landEndRotation, m_deliverEndScale, m_deliverMovementTimer, std::move(callBack));
+    StartLinear(landPosition, m_landEndRotation, m_deliverEndScale, m_deliverMovementTimer,
+                std::move(callBack));
 }
 
 void ResourceItem::Land(Vec3 endPos, int id, StorageAreaBase* storageArea) {
@@ -234,7 +236,8 @@ engine::Transform* ResourceItem::Model() const {
     return m_model.Get();
 }
 
-void ResourceItem::StartLinear(Vec3 endPos, Vec3 endRotation, Vec3 endScale, float duration, Callback callBack) {
+void ResourceItem::StartLinear(Vec3 endPos, Vec3 endRotation, Vec3 endScale, float duration,
+                               Callback callBack) {
     const unsigned serial = ++m_linearSerial;
     engine::RoutineHandle h =
         StartRoutine(MovementLinear(endPos, endRotation, endScale, duration, std::move(callBack), serial));
@@ -285,8 +288,8 @@ engine::Routine ResourceItem::MovementLinear(Vec3 endPos, Vec3 endRotation, Vec3
     }
 }
 
-engine::Routine ResourceItem::MovementParabola(Vec3 endPos, Vec3 endRotation, float duration, Callback callBack,
-                                               unsigned serial) {
+engine::Routine ResourceItem::MovementParabola(Vec3 endPos, Vec3 endRotation, float duration,
+                                               Callback callBack, unsigned serial) {
     engine::Transform* t = GetTransform();
     float timer = 0;
     const Vec3 startPos = t->GetPosition();

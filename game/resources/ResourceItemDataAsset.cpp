@@ -12,7 +12,8 @@ void ResourceItemDataAsset::Fields(engine::FieldSet& f) {
     f.Field("resourceType", type);
     // COUNT is a filter, never the type of an item.
     if (type < 0 || type >= static_cast<int>(GameEnums::ResourceType::COUNT)) {
-        engine::Log(f.GetContext() + ": resourceType " + std::to_string(type) + " is not a resource; oil barrel used");
+        engine::Log(f.GetContext() + ": resourceType " + std::to_string(type) +
+                    " is not a resource; oil barrel used");
         type = 0;
     }
     m_data.type = static_cast<GameEnums::ResourceType>(type);

@@ -1,6 +1,7 @@
 #pragma once
 // A ResourceItemData record as an authored data asset under resources/ResourceItem/:
-//     {"type": "ResourceItemData", "resourceType": 0, "sprite": "icon_barrel", "item": "Prefabs/Items/OilBarrel"}
+//     {"type": "ResourceItemData", "resourceType": 0, "sprite": "icon_barrel", "item":
+//     "Prefabs/Items/OilBarrel"}
 // The file's "type" names the asset class, so the resource type is authored as "resourceType".
 #include "engine/core/Asset.h"
 #include "game/core/ResourceItemData.h"

@@ -44,7 +44,8 @@ ResourceItem* ResourcePools::CreateItem(GameEnums::ResourceType type, engine::Tr
     const std::vector<ResourceItemData> table = ResourceItemDataAsset::LoadAll();
     const ResourceItemData* data = FindResourceItemData(table, type);
     if (!data || data->item.empty()) {
-        engine::Log("resources: no item template for resource type " + std::to_string(static_cast<int>(type)));
+        engine::Log("resources: no item template for resource type " +
+                    std::to_string(static_cast<int>(type)));
         return nullptr;
     }
     engine::GameObject* go = engine::Instantiate(data->item, parent, true);

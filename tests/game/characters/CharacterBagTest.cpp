@@ -5,8 +5,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/characters/CharacterBagPlayer.h"
-#include "game/characters/CharacterBase.h"
 #include "game/characters/CharacterBagWorker.h"
+#include "game/characters/CharacterBase.h"
 #include "game/core/GameplayEvents.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/HybridSaveRecords.h"
@@ -64,7 +64,8 @@ protected:
     int m_inputs = 0;
 
     static std::vector<RT> SavedStack(const std::string& id) {
-        auto saved = HybridSaveManager::GetSavedDataFromKey<CharacterBagSaveData>(id + "_resources_input_stored");
+        auto saved =
+            HybridSaveManager::GetSavedDataFromKey<CharacterBagSaveData>(id + "_resources_input_stored");
         return saved ? saved->storeditemTypes : std::vector<RT>{RT::COUNT};
     }
 };
@@ -72,7 +73,8 @@ protected:
 TEST_F(CharacterBagTest, SlotsStackInColumnsAndRaisingCapacityOnlyAppends) {
     auto* bag = MakeBag<CharacterBagWorker>("worker_a", 3);
     ASSERT_EQ(bag->GetMaxBagSize(), 5); // the worker capacity of ConfigParams
-    const std::vector<Vec3> expected = {{0, 0, 0}, {0, 0.5f, 0}, {0, 1.0f, 0}, {0, 0, -0.6f}, {0, 0.5f, -0.6f}};
+    const std::vector<Vec3> expected = {
+        {0, 0, 0}, {0, 0.5f, 0}, {0, 1.0f, 0}, {0, 0, -0.6f}, {0, 0.5f, -0.6f}};
     ASSERT_EQ(bag->GetSlots().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(bag->GetSlots()[i].GetPosition().y, expected[i].y, 1e-6f) << i;
@@ -217,7 +219,8 @@ TEST_F(CharacterBagTest, ARestoredStackStopsAtTheSlotsAndSkipsUnknownTypes) {
     HybridSaveManager::SaveJsonUsingKey("worker_a_resources_input_stored",
                                         R"({"storeditemTypes":[1,9,0,0,-2,2,1,1,0,0,0]})");
     auto* bag = MakeBag<CharacterBagWorker>("worker_a");
-    EXPECT_THAT(Stack(bag), ElementsAre(RT::JERRY_CAN, RT::OIL_BARREL, RT::OIL_BARREL, RT::CANISTER, RT::JERRY_CAN));
+    EXPECT_THAT(Stack(bag),
+                ElementsAre(RT::JERRY_CAN, RT::OIL_BARREL, RT::OIL_BARREL, RT::CANISTER, RT::JERRY_CAN));
     EXPECT_TRUE(bag->IsBagFull());
 }
 
