@@ -15,6 +15,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/render/Window.h"
 #include "game/core/GameplayEvents.h"
 #include "game/persistence/Corvane.h"
@@ -153,6 +154,9 @@ int GameHost::SetUp() {
     m_nav = std::make_unique<engine::NavSystem>(*m_world);
     m_animation = std::make_unique<engine::AnimationSystem>();
     m_world->AddSystem(m_animation.get());
+    m_ui = std::make_unique<engine::ui::UiSystem>();
+    m_ui->SetFont(m_resources->DefaultFont());
+    m_world->AddSystem(m_ui.get());
     m_renderSystem = std::make_unique<engine::RenderSystem>(*m_renderer);
     m_world->AddSystem(m_renderSystem.get());
     m_world->GetScenes().LoadSceneNow("Boot");
@@ -217,6 +221,7 @@ int GameHost::Run() {
 void GameHost::ShutDown() {
     // Objects go before the systems that watch them; GL objects before their context's window.
     m_world.reset();
+    m_ui.reset();
     m_animation.reset();
     m_nav.reset();
     m_physics.reset();

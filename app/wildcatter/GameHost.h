@@ -12,6 +12,9 @@ class RenderSystem;
 class PhysicsSystem;
 class NavSystem;
 class AnimationSystem;
+namespace ui {
+class UiSystem;
+}
 struct RenderResources;
 } // namespace engine
 
@@ -45,5 +48,6 @@ private:
     std::unique_ptr<engine::PhysicsSystem> m_physics;
     std::unique_ptr<engine::NavSystem> m_nav;
     std::unique_ptr<engine::AnimationSystem> m_animation;
+    std::unique_ptr<engine::ui::UiSystem> m_ui;
     int64_t m_frames = 0;
 };
