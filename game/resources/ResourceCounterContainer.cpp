@@ -11,7 +11,6 @@
 #include "game/persistence/HybridSaveManager.h"
 #include "game/resources/LevelPalette.h"
 #include "game/resources/ResourceCounter.h"
-#include "game/resources/ResourceItemDataAsset.h"
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ void ResourceCounterContainer::Start() {
 
 void ResourceCounterContainer::Load() {
     if (m_resourceCounterOrderInitial) {
-        CreateResourceCounter(&m_resourceCounterOrderInitial->GetData());
+        CreateResourceCounter(m_resourceCounterOrderInitial);
     }
     for (IRegisteredMachine* machine : HybridSaveManager::GetAllRegisteredMachines()) {
         if (auto* producer = dynamic_cast<IResourceProducer*>(machine)) {
@@ -83,9 +82,9 @@ void ResourceCounterContainer::SetResourceCounter(ResourceCounter* resourcesCoun
 
 std::vector<RT> ResourceCounterContainer::OrderTypes() const {
     std::vector<RT> order;
-    for (const ResourceItemDataAsset* data : m_resourceCounterOrder) {
+    for (const ResourceItemData* data : m_resourceCounterOrder) {
         if (data) {
-            order.push_back(data->GetResourceType());
+            order.push_back(data->type);
         }
     }
     return order;

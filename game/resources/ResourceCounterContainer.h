@@ -10,7 +10,7 @@
 #include <vector>
 
 class ResourceCounter;
-class ResourceItemDataAsset;
+class ResourceItemData;
 struct ResourceItemData;
 
 // A machine that makes a product; the container shows a counter for it.
@@ -52,7 +52,7 @@ private:
 
     engine::Handle<engine::Transform> m_resourceParent;
     engine::TemplateRef m_resourceCounter;
-    std::vector<ResourceItemDataAsset*> m_resourceCounterOrder;
-    ResourceItemDataAsset* m_resourceCounterOrderInitial = nullptr;
+    std::vector<ResourceItemData*> m_resourceCounterOrder;
+    ResourceItemData* m_resourceCounterOrderInitial = nullptr;
     std::map<GameEnums::ResourceType, engine::Handle<ResourceCounter>> m_resourcesCounterContainer;
 };

@@ -8,12 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameplayEvents.h"
+#include "game/core/ResourceItemData.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveKeys.h"
 #include "game/persistence/Trellis.h"
 #include "game/resources/ResourceAnimator.h"
-#include "game/resources/ResourceItemDataAsset.h"
 #include "game/resources/ResourcePools.h"
 #include "game/resources/StorageAreaBase.h"
 
@@ -79,7 +79,7 @@ void ResourceItem::GameplayEvents_StageComplete() {
 }
 
 GameEnums::ResourceType ResourceItem::GetResourceType() const {
-    return m_data ? m_data->GetResourceType() : GameEnums::ResourceType::COUNT;
+    return m_data ? m_data->type : GameEnums::ResourceType::COUNT;
 }
 
 StorageAreaBase* ResourceItem::GetStorageArea() const {

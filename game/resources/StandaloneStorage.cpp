@@ -4,8 +4,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/core/ResourceItemData.h"
 #include "game/resources/ResourceItem.h"
-#include "game/resources/ResourceItemDataAsset.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/resources/ResourcePools.h"
 #include "game/resources/StorageAreaInput.h"
@@ -49,8 +49,8 @@ engine::Routine StandaloneStorage::FillStarterGoods() {
     }
     ResourcePoolController* pool = ResourcePools::Get();
     for (int i = 0; i < std::max(0, m_starterCount) && output->DoesHaveSpace(); ++i) {
-        ResourceItem* item = pool ? pool->EnableResource(m_starterType->GetResourceType())
-                                  : ResourcePools::CreateItem(m_starterType->GetResourceType(), nullptr);
+        ResourceItem* item = pool ? pool->EnableResource(m_starterType->type)
+                                  : ResourcePools::CreateItem(m_starterType->type, nullptr);
         if (!item) {
             break;
         }

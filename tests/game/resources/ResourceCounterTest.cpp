@@ -45,12 +45,9 @@ TEST_F(ResourceCounterTest, CountersAppearOncePerTypeInDisplayOrderAndFollowTheB
     Step();
     ASSERT_THAT(container->GetDisplayOrder(), ElementsAre(RT::OIL_BARREL));
 
-    GameplayEvents::SendMachineBuiltEvent(GameEnums::MachineType::FURNACE_STATION,
-                                          &DataOf(RT::CANISTER)->GetData());
-    GameplayEvents::SendMachineBuiltEvent(GameEnums::MachineType::DISTILLATION_PLANT,
-                                          &DataOf(RT::JERRY_CAN)->GetData());
-    GameplayEvents::SendMachineBuiltEvent(GameEnums::MachineType::DISTILLATION_PLANT,
-                                          &DataOf(RT::JERRY_CAN)->GetData());
+    GameplayEvents::SendMachineBuiltEvent(GameEnums::MachineType::FURNACE_STATION, DataOf(RT::CANISTER));
+    GameplayEvents::SendMachineBuiltEvent(GameEnums::MachineType::DISTILLATION_PLANT, DataOf(RT::JERRY_CAN));
+    GameplayEvents::SendMachineBuiltEvent(GameEnums::MachineType::DISTILLATION_PLANT, DataOf(RT::JERRY_CAN));
     EXPECT_THAT(container->GetDisplayOrder(), ElementsAre(RT::OIL_BARREL, RT::JERRY_CAN, RT::CANISTER));
     EXPECT_EQ(go->GetTransform()->GetChildCount(), 3);
 
