@@ -1,5 +1,6 @@
 #pragma once
 #include "Options.h"
+#include "RunTracker.h"
 
 #include <memory>
 
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<engine::IRenderer> m_renderer;
     std::unique_ptr<engine::World> m_world;
+    std::unique_ptr<RunTracker> m_tracker;
     std::unique_ptr<engine::RenderSystem> m_renderSystem;
     std::unique_ptr<engine::InputSystem> m_input;
     std::unique_ptr<engine::PhysicsSystem> m_physics;
