@@ -16,6 +16,12 @@ void ResourceCounter::Fields(engine::FieldSet& f) {
     f.Field("m_animator", m_animator);
 }
 
+void ResourceCounter::Awake() {
+    if (!m_animator) {
+        m_animator = GetComponent<TQCore::AnimatorHelper>();
+    }
+}
+
 void ResourceCounter::Initialize(const std::string& icon, GameEnums::ResourceType resourceType) {
     m_resourceType = resourceType;
     ResourceIcons::Apply(m_icon.Get(), icon);

@@ -22,6 +22,8 @@ public:
     static constexpr const char* ANIM_COUNTCHANGE = "CountChange";
 
     void Fields(engine::FieldSet& f) override;
+    // Without an authored helper, the one on this object.
+    void Awake() override;
 
     // Sets the icon (a drawn shape by sprite name) and plays "Appear".
     void Initialize(const std::string& icon, GameEnums::ResourceType resourceType);

@@ -4,6 +4,7 @@
 #include "game/core/GameplayEvents.h"
 #include "game/resources/ResourceCounter.h"
 #include "game/resources/ResourceCounterContainer.h"
+#include "game/util/AnimatorHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +45,8 @@ TEST_F(ResourceCounterTest, CountersAppearOncePerTypeInDisplayOrderAndFollowTheB
     auto* container = go->GetComponent<Container>();
     Step();
     ASSERT_THAT(container->GetDisplayOrder(), ElementsAre(RT::OIL_BARREL));
+    const auto* appear = container->GetCounter(RT::OIL_BARREL)->GetComponent<TQCore::AnimatorHelper>()->GetLayerData(0);
+    ASSERT_NE(appear, nullptr) << "the new counter plays its appearance";
 
     GameplayEvents::SendMachineBuiltEvent(GameEnums::MachineType::FURNACE_STATION, DataOf(RT::CANISTER));
     GameplayEvents::SendMachineBuiltEvent(GameEnums::MachineType::DISTILLATION_PLANT, DataOf(RT::JERRY_CAN));
