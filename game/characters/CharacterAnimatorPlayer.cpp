@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "game/resources/ParticlePlayback.h"
 #include "game/util/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(CharacterAnimatorPlayer);
@@ -62,7 +63,8 @@ void CharacterAnimatorPlayer::PlayRun(Holding holdingType, Movement movementType
     }
 }
 
-void CharacterAnimatorPlayer::PlayWithCallback(const char* state, float crossFade, int layer, Callback callback) {
+void CharacterAnimatorPlayer::PlayWithCallback(const char* state, float crossFade, int layer,
+                                               Callback callback) {
     if (TQCore::AnimatorHelper* animator = m_animator.Get()) {
         animator->Play(state, std::move(callback), 0, false, crossFade, layer);
     } else if (callback) {
@@ -123,7 +125,7 @@ void CharacterAnimatorPlayer::PlayTransportOff(Movement movementType, Callback c
 
 void CharacterAnimatorPlayer::ToggleBuffMode(bool isBuff, Callback changeComplete) {
     if (isBuff) {
-        Restart(m_particleBuff.Get());
+        ParticlePlayback::PlayWithChildren(m_particleBuff.Get());
         PlayWithCallback(ANIM_BUFF_TRANSFORM, CROSS_FADE_BUFF_TRANSFORM, 0, std::move(changeComplete));
         Play(ANIM_BUFF100_LAYER, CROSS_FADE_BUFF_LAYER, BUFF_LAYER);
     } else {
@@ -135,12 +137,5 @@ void CharacterAnimatorPlayer::ToggleBuffMode(bool isBuff, Callback changeComplet
 }
 
 void CharacterAnimatorPlayer::PlayDrillHitParticle() {
-    Restart(m_particleDrillHit.Get());
-}
-
-void CharacterAnimatorPlayer::Restart(engine::GameObject* particle) {
-    if (particle) {
-        particle->SetActive(false);
-        particle->SetActive(true);
-    }
+    ParticlePlayback::PlayWithChildren(m_particleDrillHit.Get());
 }

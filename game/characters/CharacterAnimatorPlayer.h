@@ -60,7 +60,6 @@ public:
 
 private:
     void PlayWithCallback(const char* state, float crossFade, int layer, Callback callback);
-    static void Restart(engine::GameObject* particle);
 
     engine::Handle<engine::GameObject> m_particleDrillHit;
     engine::Handle<engine::GameObject> m_particleBuff;

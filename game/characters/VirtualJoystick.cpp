@@ -113,7 +113,8 @@ void VirtualJoystick::Track() {
         return;
     }
     const engine::Vec2 pointer = TQInput::GetPosition(0);
-    engine::Vec2 offset{(pointer.x - m_initialMousePress.x) / width, (pointer.y - m_initialMousePress.y) / width};
+    engine::Vec2 offset{(pointer.x - m_initialMousePress.x) / width,
+                        (pointer.y - m_initialMousePress.y) / width};
     const float length = offset.Length();
     if (length > m_deadZone) {
         m_moving = true;
