@@ -1,8 +1,11 @@
 #include "PurchaseFixture.h"
 
+#include "engine/input/Input.h"
 #include "game/characters/CharacterBagSaveData.h"
+#include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/persistence/GameSettings.h"
+#include "game/persistence/SaveKeys.h"
 #include "game/purchasing/IPurchaseRegistry.h"
 #include "game/purchasing/LevelRequirementsDataAsset.h"
 #include "game/resources/ResourceItem.h"
@@ -102,6 +105,44 @@ TEST_F(PurchaseAreaTest, AfterAPurchaseTheNextLevelWaitsForANewVisit) {
     area->EnableSpeechBubble(true);
     EXPECT_EQ(area->GetSpeechBubble()->GetRowCount(), 0);
     EXPECT_EQ(owner->calls.size(), 2u);
+}
+
+// The authored pad with the real player: walking on arms it, standing still pays, walking off lets go.
+TEST_F(PurchaseAreaTest, ThePlayerPaysByStandingOnThePad) {
+    engine::Input::Reset();
+    FakeOwner* owner = MakeOwner();
+    auto* area = MakeArea(owner, {Level({{RT::OIL_BARREL, 2}})});
+    area->EnableSpeechBubble(true);
+    Corvane::SetBool(SaveKeys::BOOL_VALUE, true, Player::IntroSubKey(Trellis::CurrentLevel()));
+    engine::GameObject* go = engine::Instantiate("Prefabs/Characters/Player");
+    go->GetTransform()->SetPosition(AREA_POS + engine::Vec3(0, 0, -6));
+    auto* player = go->GetComponent<Player>();
+    Step();
+    GameplayEvents::SendIntroEvent();
+    Step(2);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_FALSE(player->GetBag()->IsBagFull());
+        player->GetBag()->AddItem(carrytest::MakeItem(RT::OIL_BARREL));
+    }
+
+    engine::Input::SetInjectedSteering({0, 1});
+    for (int i = 0; i < 120 && !player->GetInteractionArea(); ++i) {
+        Step();
+    }
+    ASSERT_EQ(player->GetInteractionArea(), static_cast<IPlayerInteractionInterface*>(area));
+    EXPECT_EQ(area->GetInteractingPlayer(), player);
+    engine::Input::SetInjectedSteering({});
+    Step(90);
+    EXPECT_THAT(owner->calls, ElementsAre(FakeOwner::Call{0, player, false}));
+    EXPECT_EQ(BagCount(player, RT::OIL_BARREL), 1);
+
+    engine::Input::SetInjectedSteering({0, 1});
+    for (int i = 0; i < 120 && player->GetInteractionArea(); ++i) {
+        Step();
+    }
+    engine::Input::SetInjectedSteering({});
+    EXPECT_EQ(area->GetInteractingPlayer(), nullptr);
+    engine::Input::Reset();
 }
 
 TEST_F(PurchaseAreaTest, AHiddenZoneTakesNothing) {
