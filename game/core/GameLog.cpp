@@ -6,7 +6,9 @@
 
 namespace {
 
-void EngineSink(std::string_view line) { engine::Log(std::string(line)); }
+void EngineSink(std::string_view line) {
+    engine::Log(std::string(line));
+}
 
 GameLogSink g_sink = &EngineSink;
 

@@ -1,34 +1,32 @@
 #include "game/core/ResourceItemData.h"
 
-#include "game/core/RecordJson.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "game/core/GameLog.h"
 
-#include <nlohmann/json.hpp>
+WC_REGISTER_ASSET(ResourceItemData);
 
-namespace {
-constexpr const char* RECORD = "ResourceItemData";
-}
+ResourceItemData::ResourceItemData(GameEnums::ResourceType type, std::string sprite, std::string item)
+    : type(type), sprite(std::move(sprite)), item(std::move(item)) {}
 
-ResourceItemData ResourceItemData::FromJson(const nlohmann::json& j) {
-    ResourceItemData data;
-    if (!RecordJson::ExpectObject(j, RECORD)) {
-        return data;
+void ResourceItemData::Fields(engine::FieldSet& f) {
+    // Authored as "resourceType": an asset file's "type" names its class.
+    int value = static_cast<int>(type);
+    f.Field("resourceType", value);
+    if (value < 0 || value > static_cast<int>(GameEnums::ResourceType::CANISTER)) {
+        GameLog(f.GetContext() + ": field resourceType should be a resource type from 0 to 2; default kept");
+    } else {
+        type = static_cast<GameEnums::ResourceType>(value);
     }
-    // COUNT is a filter, not a type a record can describe.
-    RecordJson::ReadEnum(j, "type", data.type, GameEnums::ResourceType::CANISTER, RECORD);
-    RecordJson::ReadString(j, "sprite", data.sprite, RECORD);
-    RecordJson::ReadString(j, "item", data.item, RECORD);
-    return data;
+    f.Field("sprite", sprite);
+    f.Field("item", item);
 }
 
-nlohmann::json ResourceItemData::ToJson() const {
-    return {{"type", static_cast<int>(type)}, {"sprite", sprite}, {"item", item}};
-}
-
-const ResourceItemData* FindResourceItemData(std::span<const ResourceItemData> datas,
+const ResourceItemData* FindResourceItemData(std::span<ResourceItemData* const> datas,
                                              GameEnums::ResourceType type) {
-    for (const ResourceItemData& data : datas) {
-        if (data.type == type) {
-            return &data;
+    for (const ResourceItemData* data : datas) {
+        if (data && data->type == type) {
+            return data;
         }
     }
     return nullptr;

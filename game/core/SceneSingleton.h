@@ -5,8 +5,7 @@
 
 // Base of the scene-wide managers. Instance finds the manager in the loaded scenes or creates it;
 // the first instance of T survives scene loads and runs Init; any later T removes itself at once.
-template <class T>
-class SceneSingleton : public engine::Component {
+template <class T> class SceneSingleton : public engine::Component {
 public:
     static T* Instance() {
         if (T* t = s_instance.Get()) {

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameplayEvents.h"
 
 WC_REGISTER_COMPONENT(TimeController);
@@ -23,6 +24,10 @@ float g_savedScale = 1.0f;
 } // namespace
 
 void TimeController::Awake() {
+    // Only a game manager that is already there: a stage object never brings one into being.
+    if (GameManager::Exist()) {
+        GameManager::Instance()->SetTimeController(this);
+    }
     GameplayEvents::SubscribeStageComplete(
         GameplayEvents::BasicDelegate::Bind(this, &TimeController::GameplayEvents_StageComplete));
 }

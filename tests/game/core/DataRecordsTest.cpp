@@ -8,10 +8,15 @@
 #include "game/core/ResourceItemData.h"
 
 #include "LogCapture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -83,14 +88,44 @@ TEST(BarrelColourSelectionTest, OnlyBarrelsTakeTheColouredIcon) {
 }
 
 TEST(ResourceItemDataTest, LookupByTypeTakesTheFirstAndAnswersNullForMissingTypes) {
-    const std::vector<ResourceItemData> datas = {
-        {RT::JERRY_CAN, "can", "a"}, {RT::OIL_BARREL, "barrel", "b"}, {RT::JERRY_CAN, "can2", "c"}};
+    ResourceItemData can{RT::JERRY_CAN, "can", "a"};
+    ResourceItemData barrel{RT::OIL_BARREL, "barrel", "b"};
+    ResourceItemData can2{RT::JERRY_CAN, "can2", "c"};
+    const std::vector<ResourceItemData*> datas = {nullptr, &can, &barrel, &can2};
     ASSERT_NE(FindResourceItemData(datas, RT::JERRY_CAN), nullptr);
     EXPECT_EQ(FindResourceItemData(datas, RT::JERRY_CAN)->sprite, "can");
     EXPECT_EQ(FindResourceItemData(datas, RT::CANISTER), nullptr);
     EXPECT_EQ(FindResourceItemData({}, RT::OIL_BARREL), nullptr);
 }
 
+// The game manager fills its table with LoadAll over the folder; a bad entry keeps its defaults.
+TEST(ResourceItemDataTest, LoadsAsDataAssetsFromTheResourceFolder) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.Path() + "/resources/ResourceItem");
+    auto write = [&](const std::string& name, const json& j) {
+        std::ofstream(dir.Path() + "/resources/ResourceItem/" + name + ".json") << j.dump();
+    };
+    write("A_Can", {{"type", "ResourceItemData"},
+                    {"resourceType", 1},
+                    {"sprite", "can_icon"},
+                    {"item", "Prefabs/Items/Can"}});
+    write("B_Bad", {{"type", "ResourceItemData"}, {"sprite", 5}, {"item", "Prefabs/Items/Barrel"}});
+    write("C_Count", {{"type", "ResourceItemData"}, {"resourceType", 3}, {"item", "x"}});
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+    engine::Resources::SetRoot(dir.Path());
+    const std::vector<ResourceItemData*> all = engine::Resources::LoadAll<ResourceItemData>("ResourceItem");
+    engine::SetLogSink({});
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->type, RT::JERRY_CAN);
+    EXPECT_EQ(all[0]->sprite, "can_icon");
+    EXPECT_EQ(all[0]->item, "Prefabs/Items/Can");
+    EXPECT_EQ(all[1]->sprite, "") << "a sprite of the wrong kind keeps its default";
+    EXPECT_EQ(all[1]->item, "Prefabs/Items/Barrel");
+    EXPECT_EQ(all[2]->type, RT::OIL_BARREL) << "COUNT is no record type";
+    EXPECT_EQ(lines.size(), 2u) << "one line for the bad sprite, one for the bad type";
+    engine::Resources::SetRoot(WC_ASSETS_DIR); // frees the assets read above
+}
 TEST(LevelRequirementsDataTest, ShortOrNegativeEntriesReadAsZero) {
     const LevelRequirementsData shortArray{{4}};
     EXPECT_EQ(shortArray.GetRequired(RT::OIL_BARREL), 4);
@@ -114,7 +149,6 @@ TEST(MaterialColourDataTest, ColourIndexOutsideTheSetIsRefused) {
 }
 
 TEST(DataRecordJsonTest, EveryRecordSurvivesARoundTrip) {
-    const ResourceItemData item{RT::CANISTER, "canister_icon", "Prefabs/Items/Canister"};
     const BarrelMaterialsData materials = Materials();
     const MaterialColourData colours{{engine::Color(0.25f, 0.5f, 0.75f, 0.5f), engine::Color::Black()},
                                      BC::PINK};
@@ -124,7 +158,6 @@ TEST(DataRecordJsonTest, EveryRecordSurvivesARoundTrip) {
     const LevelUpData levelUp{GameEnums::LevelUpPurchaseType::PRODUCTION, "Faster machines",
                               "Prefabs/UI/Gear"};
 
-    EXPECT_EQ(ResourceItemData::FromJson(json::parse(item.ToJson().dump())), item);
     EXPECT_EQ(BarrelMaterialsData::FromJson(json::parse(materials.ToJson().dump())), materials);
     EXPECT_EQ(MaterialColourData::FromJson(json::parse(colours.ToJson().dump())), colours);
     EXPECT_EQ(LevelPaletteData::FromJson(json::parse(palette.ToJson().dump())), palette);
@@ -135,14 +168,6 @@ TEST(DataRecordJsonTest, EveryRecordSurvivesARoundTrip) {
 using DataRecordBadInputTest = LogCaptureTest;
 
 TEST_F(DataRecordBadInputTest, WrongFieldsKeepDefaultsWithOneLineEach) {
-    const ResourceItemData item = ResourceItemData::FromJson(
-        json{{"type", 3}, {"sprite", 5}, {"item", "Prefabs/Items/Barrel"}}); // COUNT is no record type
-    EXPECT_EQ(item.type, RT::OIL_BARREL);
-    EXPECT_EQ(item.sprite, "");
-    EXPECT_EQ(item.item, "Prefabs/Items/Barrel");
-    EXPECT_EQ(Lines().size(), 2u);
-
-    Lines().clear();
     const MaterialColourData colours = MaterialColourData::FromJson(
         json{{"Colours", json::array({json::array({1, 0, 0}), "red"})}, {"BarrelColour", 7}});
     EXPECT_TRUE(colours.Colours.empty());
@@ -165,10 +190,9 @@ TEST_F(DataRecordBadInputTest, WrongFieldsKeepDefaultsWithOneLineEach) {
 
 TEST_F(DataRecordBadInputTest, NonObjectsGiveDefaultRecords) {
     EXPECT_EQ(LevelUpData::FromJson(json::array({1, 2})), LevelUpData{});
-    EXPECT_EQ(ResourceItemData::FromJson(json(nullptr)), ResourceItemData{});
     // A discarded parse (malformed text) arrives as a discarded value.
     EXPECT_EQ(LevelPaletteData::FromJson(json::parse("{oops", nullptr, false)), LevelPaletteData{});
-    EXPECT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(Lines().size(), 2u);
 }
 
 } // namespace

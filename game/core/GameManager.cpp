@@ -1,0 +1,192 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "game/core/GameLog.h"
+#include "game/core/GameScreenManager.h"
+#include "game/core/GameplayEvents.h"
+#include "game/core/LevelCompelteAnalytics.h"
+#include "game/core/LevelManager.h"
+#include "game/core/ResourceItemData.h"
+#include "game/core/ScreenManager.h"
+#include "game/core/TimeController.h"
+#include "game/persistence/Corvane.h"
+#include "game/persistence/HybridSaveManager.h"
+#include "game/persistence/ProgressManager.h"
+#include "game/persistence/Trellis.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+WC_REGISTER_COMPONENT(GameManager);
+
+using Screens = GameScreenManager::ScreenID;
+
+namespace {
+constexpr const char* RESOURCE_ITEM_FOLDER = "ResourceItem";
+
+int RoundedGameTime() {
+    // Halves to even, like every other rounding in the game.
+    return static_cast<int>(std::nearbyint(engine::Time::TimeAsDouble()));
+}
+
+template <class Record> std::optional<Record> LoadRecord(const std::string& path) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    const nlohmann::json* j = engine::Resources::LoadJson("resources/" + path + ".json");
+    return j ? std::optional<Record>(Record::FromJson(*j)) : std::nullopt;
+}
+} // namespace
+
+void GameManager::Fields(engine::FieldSet& f) {
+    f.Field("m_barrelMaterialsData", m_barrelMaterialsPath);
+    f.Field("m_environmentColourData", m_environmentColourPath);
+    f.Field("m_canvas", m_canvas);
+}
+
+void GameManager::Init() {
+    m_barrelMaterialsData = LoadRecord<BarrelMaterialsData>(m_barrelMaterialsPath);
+    m_environmentColourData = LoadRecord<MaterialColourData>(m_environmentColourPath);
+    if (auto* screens = TQUserInterface::ScreenManager::Instance()) {
+        screens->SetRootCanvas(m_canvas.Get());
+    }
+    GameScreenManager::PushScreen(Screens::START_SCREEN, false);
+}
+
+void GameManager::Start() {
+    if (LevelManager::Exist()) {
+        LoadCurrentStage();
+    }
+    // Filled before the stage's objects appear (they load in a later frame) and first look it up.
+    m_allResourceDatas = engine::Resources::LoadAll<ResourceItemData>(RESOURCE_ITEM_FOLDER);
+}
+
+void GameManager::LoadCurrentStage() {
+    m_stageLoading = true;
+    engine::Handle<GameManager> self(this);
+    LevelManager::Instance()->LoadCurrentStage([self] {
+        if (GameManager* gm = self.Get()) {
+            gm->OnStageLoaded();
+        }
+    });
+}
+
+void GameManager::OnStageLoaded() {
+    m_stageLoading = false;
+    m_stageCompleted = false;
+    m_playing = false;
+    m_levelGenerated = true;
+    GameplayEvents::SendLevelGeneratedEvent();
+}
+
+void GameManager::StartGame() {
+    Corvane::RecordNewPlay();
+    GameScreenManager::ReplaceScreen(Screens::GAME_SCREEN, false);
+    m_levelStartTime = RoundedGameTime();
+    m_playing = true;
+    GameplayEvents::SendGameStartedEvent();
+}
+
+void GameManager::SendStartGameEvent() {
+    if (TQCore::ProgressManager* progress = Trellis::Progress()) {
+        progress->StartStage(-1);
+    }
+}
+
+int GameManager::GetLevelTime() const {
+    return RoundedGameTime() - m_levelStartTime;
+}
+
+void GameManager::StageComplete() {
+    if (m_stageCompleted || IsStageLoading()) {
+        GameLog("stage completion ignored: the stage is already complete or not loaded");
+        return;
+    }
+    m_stageCompleted = true;
+    LevelManager* levels = LevelManager::Exist() ? LevelManager::Instance() : nullptr;
+    // Decided before the counters move.
+    const bool isLast = levels && levels->IsLastStage();
+    const int levelSize = levels ? levels->CurrentLevelSize() : 0;
+    LevelCompelteAnalytics::SendLevelEndEvent();
+    TQCore::ProgressManager* progress = Trellis::Progress();
+    const int completedLevel = progress ? progress->CurrentLevel() : 0;
+    const bool levelDone = progress && progress->CompleteStage(levelSize, -1, -1);
+    if (isLast) {
+        GameScreenManager::ReplaceScreen(Screens::LEVEL_COMPLETE, false);
+        GameplayEvents::SendLevelCompleteEvent();
+    } else {
+        GameScreenManager::ReplaceScreen(Screens::STAGE_COMPLETE, false);
+    }
+    GameplayEvents::SendStageCompleteEvent();
+    // After the listeners have stored their records and before the flush, so the completed level's
+    // records do not pile up in the save.
+    if (levelDone) {
+        HybridSaveManager::DeleteLevelRecords(completedLevel);
+    }
+    Corvane::Save();
+}
+
+void GameManager::GameOver() {
+    GameScreenManager::ReplaceScreen(Screens::GAME_OVER, false);
+    if (TQCore::ProgressManager* progress = Trellis::Progress()) {
+        progress->FailStage(-1, -1);
+    }
+    GameplayEvents::SendGameOverEvent();
+}
+
+void GameManager::Restart() {
+    if (IsStageLoading()) {
+        GameLog("restart ignored: a stage is already being unloaded or loaded");
+        return;
+    }
+    engine::Handle<GameManager> self(this);
+    if (LevelManager::Exist() && LevelManager::Instance()->UnloadLastStage([self] {
+            if (GameManager* gm = self.Get()) {
+                gm->OnStageUnloaded();
+            }
+        })) {
+        m_stageUnloading = true;
+        m_levelGenerated = false;
+    }
+    m_playing = false;
+    GameScreenManager::ReplaceScreen(Screens::START_SCREEN, false);
+    GameplayEvents::SendRestartGameEvent();
+    m_oilDeposits = 0;
+}
+
+void GameManager::OnStageUnloaded() {
+    m_stageUnloading = false;
+    // Loaded assets stay cached for the run, so there is nothing to release here.
+    HybridSaveManager::ClearRegisteredMachines();
+    if (LevelManager::Exist()) {
+        LoadCurrentStage();
+    }
+}
+
+const BarrelMaterialsData* GameManager::GetBarrelMaterialData() const {
+    return m_barrelMaterialsData ? &*m_barrelMaterialsData : nullptr;
+}
+
+const MaterialColourData* GameManager::GetEnvironmentColourData() const {
+    return m_environmentColourData ? &*m_environmentColourData : nullptr;
+}
+
+void GameManager::SetTimeController(TimeController* controller) {
+    m_timeController = controller;
+}
+
+TimeController* GameManager::GetTimeController() const {
+    return dynamic_cast<TimeController*>(m_timeController.Get());
+}
+
+std::string GameManager::GetResourceItemFromType(GameEnums::ResourceType type) const {
+    const ResourceItemData* data = GetResourceItemDataFromType(type);
+    return data ? data->item : std::string();
+}
+
+const ResourceItemData* GameManager::GetResourceItemDataFromType(GameEnums::ResourceType type) const {
+    return FindResourceItemData(m_allResourceDatas, type);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// Drives the game from launch to the end of each stage: start screen, stage loading, start of play,
+// stage and level completion, restart into the next stage, game over. Also the registry through which
+// stage objects reach the scene-wide controllers and the table of resource types.
+#include "game/core/BarrelMaterialsData.h"
+#include "game/core/GameEnums.h"
+#include "game/core/MaterialColourData.h"
+#include "game/core/SceneSingleton.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ResourceItemData;
+class TimeController;
+class CameraController;
+class ResourcePoolController;
+class GeneralPoolController;
+class RewardController;
+class FTUEController;
+
+class GameManager : public SceneSingleton<GameManager> {
+    WC_TYPE_NAME(GameManager)
+public:
+    void StartGame();
+    // Once per loaded stage; later calls (a second vehicle, a repeated callback) do nothing.
+    void StageComplete();
+    void GameOver();
+    // Unloads the stage and loads the current one (the next, after a completion). Ignored while an
+    // unload or load is under way.
+    void Restart();
+    void SendStartGameEvent();
+    // Whole seconds of game time since StartGame.
+    int GetLevelTime() const;
+
+    // Flow state, for screens and tools.
+    bool IsStageLoading() const { return m_stageLoading || m_stageUnloading; }
+    // LevelGeneratedEvent has been raised for the stage now loaded.
+    bool IsLevelGenerated() const { return m_levelGenerated; }
+    bool IsStageCompleted() const { return m_stageCompleted; }
+    // Play has started on the loaded stage and it has not been completed.
+    bool IsPlaying() const { return m_playing && !m_stageCompleted; }
+
+    // Null when not authored (or unreadable): callers keep their own defaults.
+    const BarrelMaterialsData* GetBarrelMaterialData() const;
+    const MaterialColourData* GetEnvironmentColourData() const;
+    engine::GameObject* GetCanvas() const { return m_canvas.Get(); }
+    // The camera the root canvas draws with; the canvas takes it once the interface exists.
+    void SetCanvasCamera(engine::Component* newCam) { m_canvasCamera = newCam; }
+    engine::Component* GetCanvasCamera() const { return m_canvasCamera.Get(); }
+
+    // Registry slots, held weakly: a slot whose controller was destroyed with its stage reads null.
+    void SetTimeController(TimeController* controller);
+    TimeController* GetTimeController() const;
+    void SetCameraController(engine::Component* controller) { m_cameraController = controller; }
+    template <class T = CameraController> T* GetCameraController() const {
+        return dynamic_cast<T*>(m_cameraController.Get());
+    }
+    void SetResourcePoolController(engine::Component* controller) { m_resourcePoolController = controller; }
+    template <class T = ResourcePoolController> T* GetResourcePoolController() const {
+        return dynamic_cast<T*>(m_resourcePoolController.Get());
+    }
+    void SetGeneralPoolController(engine::Component* controller) { m_generalPoolController = controller; }
+    template <class T = GeneralPoolController> T* GetGeneralPoolController() const {
+        return dynamic_cast<T*>(m_generalPoolController.Get());
+    }
+    void RegisterRewardController(engine::Component* rewardController) {
+        m_rewardController = rewardController;
+    }
+    template <class T = RewardController> T* GetRewardController() const {
+        return dynamic_cast<T*>(m_rewardController.Get());
+    }
+    void RegisterFTUEController(engine::Component* controller) { m_levelFTUEController = controller; }
+    template <class T = FTUEController> T* GetLevelFTUEController() const {
+        return dynamic_cast<T*>(m_levelFTUEController.Get());
+    }
+
+    int GetOilDepositQuantity() const { return m_oilDeposits; }
+    void AddOilDepositQuantity() { ++m_oilDeposits; }
+
+    // The item template path of the first record of that type; empty when none describes it.
+    std::string GetResourceItemFromType(GameEnums::ResourceType type) const;
+    const ResourceItemData* GetResourceItemDataFromType(GameEnums::ResourceType type) const;
+    const std::vector<ResourceItemData*>& GetAllResourceDatas() const { return m_allResourceDatas; }
+
+    void Start() override;
+    void Fields(engine::FieldSet& f) override;
+
+protected:
+    void Init() override;
+
+private:
+    void LoadCurrentStage();
+    void OnStageLoaded();
+    void OnStageUnloaded();
+
+    std::string m_barrelMaterialsPath;
+    std::string m_environmentColourPath;
+    std::optional<BarrelMaterialsData> m_barrelMaterialsData;
+    std::optional<MaterialColourData> m_environmentColourData;
+    engine::Handle<engine::GameObject> m_canvas;
+    engine::Handle<engine::Component> m_canvasCamera;
+    std::vector<ResourceItemData*> m_allResourceDatas;
+    engine::Handle<engine::Component> m_cameraController;
+    engine::Handle<engine::Component> m_resourcePoolController;
+    engine::Handle<engine::Component> m_generalPoolController;
+    engine::Handle<engine::Component> m_rewardController;
+    engine::Handle<engine::Component> m_timeController;
+    engine::Handle<engine::Component> m_levelFTUEController;
+    int m_oilDeposits = 0;
+    int m_levelStartTime = 0;
+
+    bool m_stageLoading = false;
+    bool m_stageUnloading = false;
+    bool m_levelGenerated = false;
+    bool m_stageCompleted = false;
+    bool m_playing = false;
+};

@@ -1,0 +1,32 @@
+#include "game/core/MultiSceneListData.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "game/core/StageDifficultyData.h"
+
+namespace TQGameplay {
+
+WC_REGISTER_ASSET(MultiSceneListData);
+
+void MultiSceneListData::SceneData::Fields(engine::FieldSet& f) {
+    f.Field("clientId", clientId);
+    f.StructList("scenes", scenes);
+    f.Field("m_customData", m_customData);
+}
+
+const MultiSceneListData::SceneData* MultiSceneListData::GetLevel(int levelIndex,
+                                                                  int loopedLevelBuffer) const {
+    const int i = LoopedLevel(levelIndex, static_cast<int>(levels.size()), loopedLevelBuffer);
+    return i < 0 ? nullptr : &levels[static_cast<size_t>(i)];
+}
+
+void MultiSceneListData::Fields(engine::FieldSet& f) {
+    f.Field("isDifficultyScaleData", isDifficultyScaleData);
+    f.Field("stageDifficultyData", stageDifficultyData);
+    f.Struct("startScene", startScene);
+    f.Struct("inbetweenScene", inbetweenScene);
+    f.Struct("finalScene", finalScene);
+    f.StructList("levels", levels);
+}
+
+} // namespace TQGameplay

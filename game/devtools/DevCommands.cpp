@@ -1,0 +1,83 @@
+#include "game/devtools/DevCommands.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameplayEvents.h"
+#include "game/core/ScreenManager.h"
+#include "game/core/StageCompleteScreen.h"
+
+#include <algorithm>
+
+WC_REGISTER_COMPONENT(DevCommands);
+
+void DevCommands::SetAutoCompleteStages(int n) {
+    s_autoStages = std::max(n, 0);
+}
+
+bool DevCommands::CompleteStageNow() {
+    if (!GameManager::Exist()) {
+        return false;
+    }
+    GameManager* gm = GameManager::Instance();
+    if (gm->IsStageCompleted() || gm->IsStageLoading()) {
+        return false;
+    }
+    gm->StageComplete();
+    return true;
+}
+
+bool DevCommands::PressStageCompleteButton() {
+    if (!TQUserInterface::ScreenManager::Exist()) {
+        return false;
+    }
+    auto* screen =
+        dynamic_cast<StageCompleteScreen*>(TQUserInterface::ScreenManager::Instance()->GetCurrentScreen());
+    if (!screen) {
+        return false;
+    }
+    screen->ResetGame();
+    return true;
+}
+
+void DevCommands::Awake() {
+    GameplayEvents::SubscribeIntroEvent(
+        GameplayEvents::BasicDelegate::Bind(this, &DevCommands::GameplayEvents_IntroEvent));
+    GameplayEvents::SubscribeRestartedGame(
+        GameplayEvents::BasicDelegate::Bind(this, &DevCommands::GameplayEvents_RestartedGame));
+}
+
+void DevCommands::OnDestroy() {
+    GameplayEvents::UnsubscribeIntroEvent(
+        GameplayEvents::BasicDelegate::Bind(this, &DevCommands::GameplayEvents_IntroEvent));
+    GameplayEvents::UnsubscribeRestartedGame(
+        GameplayEvents::BasicDelegate::Bind(this, &DevCommands::GameplayEvents_RestartedGame));
+}
+
+void DevCommands::GameplayEvents_IntroEvent() {
+    m_framesSinceIntro = 0;
+}
+
+void DevCommands::GameplayEvents_RestartedGame() {
+    m_framesSinceIntro = -1;
+}
+
+void DevCommands::Update() {
+    if (s_completeRequested) {
+        s_completeRequested = false;
+        CompleteStageNow();
+    }
+    // A frame on the stage-complete screen, then its button; the level-complete screen goes on by itself.
+    if (m_pendingContinue && ++m_framesOnCompleteScreen > 1) {
+        m_pendingContinue = false;
+        PressStageCompleteButton();
+    }
+    // A frame after the intro, so the player has had its chance to start play.
+    if (s_autoStages > 0 && m_framesSinceIntro >= 0 && ++m_framesSinceIntro > 1) {
+        m_framesSinceIntro = -1;
+        if (CompleteStageNow()) {
+            --s_autoStages;
+            m_pendingContinue = true;
+            m_framesOnCompleteScreen = 0;
+        }
+    }
+}
