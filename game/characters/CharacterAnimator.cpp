@@ -1,5 +1,6 @@
 #include "game/characters/CharacterAnimator.h"
 
+#include "engine/core/GameObject.h"
 #include "game/util/AnimatorHelper.h"
 
 #include <algorithm>
@@ -7,6 +8,10 @@
 void CharacterAnimator::Awake() {
     m_animator = GetComponent<TQCore::AnimatorHelper>();
     m_animatorIdles = {ANIM_IDLE2_LOOP, ANIM_IDLE1_LOOP};
+}
+
+TQCore::AnimatorHelper* CharacterAnimator::GetAnimatorHelper() const {
+    return m_animator.Get();
 }
 
 void CharacterAnimator::Play(const char* state, float crossFade, int layer) {

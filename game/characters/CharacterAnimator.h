@@ -26,7 +26,7 @@ public:
     virtual void PlayRun(GameEnums::CharacterHoldingType holdingType,
                          GameEnums::CharacterMovementType movementType) = 0;
 
-    TQCore::AnimatorHelper* GetAnimatorHelper() const { return m_animator.Get(); }
+    TQCore::AnimatorHelper* GetAnimatorHelper() const;
     // Same seed, same idles: runs replay.
     void SetRandomSeed(std::uint64_t seed) { m_random = TQCore::SeededRandom(seed); }
 

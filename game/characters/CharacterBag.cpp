@@ -27,6 +27,14 @@ engine::HandleBase WatchReceiver(IPlayerResourceTransationInterface* receiver) {
 }
 } // namespace
 
+void CharacterBag::SlotData::AddItem(ResourceItem* resourceItem) {
+    m_resourceItem = resourceItem;
+}
+
+ResourceItem* CharacterBag::SlotData::GetResourceItem() const {
+    return m_resourceItem.Get();
+}
+
 GameEnums::ResourceType CharacterBag::SlotData::GetResourcesType() const {
     const ResourceItem* item = m_resourceItem.Get();
     return item ? item->GetResourceType() : GameEnums::ResourceType::COUNT;

@@ -25,9 +25,9 @@ public:
     public:
         explicit SlotData(engine::Vec3 position) : m_position(position) {}
         engine::Vec3 GetPosition() const { return m_position; }
-        void AddItem(ResourceItem* resourceItem) { m_resourceItem = resourceItem; }
+        void AddItem(ResourceItem* resourceItem);
         void RemoveItem() { m_resourceItem = nullptr; }
-        ResourceItem* GetResourceItem() const { return m_resourceItem.Get(); }
+        ResourceItem* GetResourceItem() const;
         GameEnums::ResourceType GetResourcesType() const;
 
     private:

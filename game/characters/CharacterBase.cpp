@@ -17,6 +17,18 @@ void CharacterBase::Fields(engine::FieldSet& f) {
     f.Field("m_textBubbleBag", m_textBubbleBag);
 }
 
+CharacterBag* CharacterBase::GetBag() const {
+    return m_bag.Get();
+}
+
+CharacterAnimator* CharacterBase::GetAnimator() const {
+    return m_characterAnimator.Get();
+}
+
+engine::Rigidbody* CharacterBase::GetRigidbody() const {
+    return m_rigidbody.Get();
+}
+
 void CharacterBase::Awake() {
     m_characterAnimator = GetGameObject()->GetComponentInChildren<CharacterAnimator>(true);
     m_rigidbody = GetComponent<engine::Rigidbody>();

@@ -25,12 +25,12 @@ public:
     void Awake() override;
     void OnTriggerEnter(engine::Collider* other) override;
 
-    CharacterBag* GetBag() const { return m_bag.Get(); }
+    CharacterBag* GetBag() const;
     GameEnums::CharacterHoldingType GetHoldingType() const { return m_holdingType; }
     GameEnums::CharacterMovementType GetCharacterMovementType() const { return m_movementType; }
     void SetCharacterMovementType(GameEnums::CharacterMovementType movementType) { m_movementType = movementType; }
-    CharacterAnimator* GetAnimator() const { return m_characterAnimator.Get(); }
-    engine::Rigidbody* GetRigidbody() const { return m_rigidbody.Get(); }
+    CharacterAnimator* GetAnimator() const;
+    engine::Rigidbody* GetRigidbody() const;
     const std::string& GetPlayerSavingID() const { return m_playerSavingID; }
     // Workers get theirs from the spawner before they are activated.
     void SetPlayerSavingID(std::string id) { m_playerSavingID = std::move(id); }

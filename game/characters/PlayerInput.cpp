@@ -1,5 +1,6 @@
 #include "game/characters/PlayerInput.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
 #include "game/characters/TQInput.h"

@@ -1,5 +1,6 @@
 #include "game/resources/ResourceAnimator.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/util/AnimatorHelper.h"
 

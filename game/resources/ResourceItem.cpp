@@ -79,6 +79,10 @@ GameEnums::ResourceType ResourceItem::GetResourceType() const {
     return m_data ? m_data->GetResourceType() : GameEnums::ResourceType::COUNT;
 }
 
+StorageAreaBase* ResourceItem::GetStorageArea() const {
+    return m_storageArea.Get();
+}
+
 void ResourceItem::SetStorageArea(StorageAreaBase* storageArea, int id) {
     m_storageArea = storageArea;
     m_landID = id;

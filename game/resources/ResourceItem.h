@@ -34,7 +34,7 @@ public:
     bool CanPickup() const { return m_interactable; }
     void SetInteractable(bool isInteractable) { m_interactable = isInteractable; }
     void SetStorageArea(StorageAreaBase* storageArea, int id);
-    StorageAreaBase* GetStorageArea() const { return m_storageArea.Get(); }
+    StorageAreaBase* GetStorageArea() const;
     int GetLandID() const { return m_landID; }
 
     // Into a bag slot: a straight flight to the local position endPos under parent.
@@ -66,6 +66,12 @@ public:
 
     // For items built in code (tests); authored items set these in their template.
     void SetData(const ResourceItemDataAsset* data) { m_data = data; }
+    // Before the item's first activation, which reads it.
+    void SetPreSpawnedID(std::string id) { m_preSpawnedID = std::move(id); }
+    void SetArc(float arcHeight, engine::Vec3 landEndRotation) {
+        m_landArcHeight = arcHeight;
+        m_landEndRotation = landEndRotation;
+    }
     void SetTimings(float pickUp, float deliver, float land);
 
 private:

@@ -20,6 +20,10 @@ constexpr GameEnums::ResourceType LOAD_ORDER[] = {GameEnums::ResourceType::OIL_B
                                                   GameEnums::ResourceType::CANISTER};
 }
 
+ResourceItem* StorageAreaBase::StorageAreaData::GetStoredItem() const {
+    return m_storedItem.Get();
+}
+
 void StorageAreaBase::StorageAreaData::Store(ResourceItem* itemToStore) {
     m_storedItem = itemToStore;
 }

@@ -29,7 +29,7 @@ public:
         explicit StorageAreaData(engine::Vec3 position) : m_position(position) {}
         engine::Vec3 GetPosition() const { return m_position; }
         void Store(ResourceItem* itemToStore);
-        ResourceItem* GetStoredItem() const { return m_storedItem.Get(); }
+        ResourceItem* GetStoredItem() const;
         bool IsFilled() const { return static_cast<bool>(m_storedItem); }
         void Clear() { m_storedItem = nullptr; }
 
