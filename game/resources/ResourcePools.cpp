@@ -41,7 +41,7 @@ void ResourcePools::ReturnToPool(ResourceItem* item) {
 }
 
 ResourceItem* ResourcePools::CreateItem(GameEnums::ResourceType type, engine::Transform* parent) {
-    const std::vector<ResourceItemData> table = ResourceItemDataAsset::LoadAll();
+    const std::vector<ResourceItemData*> table = ResourceItemDataAsset::LoadAll();
     const ResourceItemData* data = FindResourceItemData(table, type);
     if (!data || data->item.empty()) {
         engine::Log("resources: no item template for resource type " + std::to_string(static_cast<int>(type)));
