@@ -150,3 +150,42 @@ void MeshRenderer::AppendTo(RenderFrame& frame, RenderResources& resources) {
 }
 
 } // namespace engine
+
+namespace engine {
+
+namespace {
+enum AnimatableId { ANIM_COLOR = 0, ANIM_ALPHA = 1 };
+}
+
+int MeshRenderer::FindAnimatable(AnimatableKind kind, std::string_view) const {
+    if (kind == AnimatableKind::Color) {
+        return ANIM_COLOR;
+    }
+    return kind == AnimatableKind::Alpha ? ANIM_ALPHA : -1;
+}
+
+void MeshRenderer::ReadAnimatable(int id, float out[4]) const {
+    Color c = m_color;
+    TryGetColor("_Color", c);
+    if (id == ANIM_ALPHA) {
+        out[0] = c.a;
+        return;
+    }
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+}
+
+void MeshRenderer::WriteAnimatable(int id, const float in[4]) {
+    Color c = m_color;
+    TryGetColor("_Color", c);
+    if (id == ANIM_ALPHA) {
+        c.a = in[0];
+    } else {
+        c = {in[0], in[1], in[2], in[3]};
+    }
+    SetColor("_Color", c);
+}
+
+} // namespace engine

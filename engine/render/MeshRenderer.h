@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/AnimatableProperty.h"
 // Draws one primitive mesh at its object's transform. The material is named (library or
 // resources/Materials/<name>.json) or, when no name is given, a plain material in m_color.
 // Colour overrides by property name tint this renderer only:
@@ -18,7 +19,7 @@
 
 namespace engine {
 
-class MeshRenderer final : public RendererComponent {
+class MeshRenderer final : public RendererComponent, public IAnimatableProperty {
     WC_TYPE_NAME(MeshRenderer)
 public:
     void Fields(FieldSet& f) override;
@@ -49,6 +50,11 @@ public:
     void SetCastShadows(bool v) { m_castShadows = v; }
     bool GetReceiveShadows() const { return m_receiveShadows; }
     void SetReceiveShadows(bool v) { m_receiveShadows = v; }
+
+    // Clips drive the main colour ("_Color") and its alpha.
+    int FindAnimatable(AnimatableKind kind, std::string_view channel) const override;
+    void ReadAnimatable(int id, float out[4]) const override;
+    void WriteAnimatable(int id, const float in[4]) override;
 
     // The handles resolved in the given resources (mesh built lazily by the cache).
     MeshHandle MeshIn(RenderResources& resources);

@@ -1,0 +1,214 @@
+#include "engine/ui/CanvasLayout.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine::ui {
+
+namespace {
+
+struct Parts {
+    RectTransform* rect = nullptr;
+    Graphic* graphic = nullptr;
+    CanvasGroup* group = nullptr;
+    bool mask = false;
+    LayoutGroup* layout = nullptr;
+    LayoutElement* element = nullptr;
+    ScrollRect* scroll = nullptr;
+};
+
+Parts Scan(const GameObject* go) {
+    Parts p;
+    for (const auto& c : go->GetComponentList()) {
+        auto* u = UiComponent::From(c.get());
+        if (!u || u->IsDestroyQueued()) {
+            continue;
+        }
+        if (u->Part() == UiPart::RectTransform) {
+            p.rect = static_cast<RectTransform*>(u);
+            continue;
+        }
+        if (!u->IsEnabled()) {
+            continue;
+        }
+        switch (u->Part()) {
+        case UiPart::Graphic:
+            p.graphic = p.graphic ? p.graphic : static_cast<Graphic*>(u);
+            break;
+        case UiPart::CanvasGroup:
+            p.group = static_cast<CanvasGroup*>(u);
+            break;
+        case UiPart::RectMask:
+            p.mask = true;
+            break;
+        case UiPart::LayoutGroup:
+            p.layout = p.layout ? p.layout : static_cast<LayoutGroup*>(u);
+            break;
+        case UiPart::LayoutElement:
+            p.element = static_cast<LayoutElement*>(u);
+            break;
+        case UiPart::ScrollRect:
+            p.scroll = static_cast<ScrollRect*>(u);
+            break;
+        default:
+            break;
+        }
+    }
+    return p;
+}
+
+// The 2-D part of a transform's local rotation and scale (the plane's own axes, flattened).
+Affine2 LocalLinear(const Transform& t) {
+    Vec3 s = t.GetLocalScale();
+    Quat q = t.GetLocalRotation();
+    if (q == Quat::Identity()) {
+        return Affine2::Scale({s.x, s.y});
+    }
+    Vec3 x = q * Vec3{s.x, 0, 0};
+    Vec3 y = q * Vec3{0, s.y, 0};
+    return {x.x, x.y, y.x, y.y, 0, 0};
+}
+
+class Walker {
+public:
+    Walker(Canvas& canvas, std::vector<UiNode>& nodes) : m_canvas(canvas), m_nodes(nodes) {
+        m_zero = canvas.CanvasToBatch({0, 0});
+        m_unitX = canvas.CanvasToBatch({1, 0}) - m_zero;
+        m_unitY = canvas.CanvasToBatch({0, 1}) - m_zero;
+    }
+
+    void Root(const RectF& rect) {
+        GameObject* go = m_canvas.GetGameObject();
+        Parts parts = Scan(go);
+        UiNode n;
+        Fill(n, go, parts);
+        n.localRect = rect;
+        SetPlane(n);
+        n.alpha = parts.group ? parts.group->GetAlpha() : 1.0f;
+        n.blocksRaycasts = !parts.group || parts.group->GetBlocksRaycasts();
+        n.interactable = !parts.group || parts.group->IsInteractable();
+        if (parts.rect) {
+            parts.rect->SetLayoutResult(n.toCanvas, &m_canvas);
+        }
+        Children(go->GetTransform(), parts, std::move(n));
+    }
+
+private:
+    void Fill(UiNode& n, GameObject* go, const Parts& p) {
+        n.object = go;
+        n.rect = p.rect;
+        n.graphic = p.graphic;
+        n.group = p.group;
+        n.mask = p.mask;
+        n.layout = p.layout;
+        n.scroll = p.scroll;
+    }
+
+    void SetPlane(UiNode& n) {
+        const Affine2& m = n.toCanvas;
+        n.origin = m_zero + m_unitX * m.tx + m_unitY * m.ty;
+        n.right = m_unitX * m.a + m_unitY * m.b;
+        n.up = m_unitX * m.c + m_unitY * m.d;
+    }
+
+    void Visit(Transform* t, int parentIndex, bool parentArranges) {
+        GameObject* go = t->GetGameObject();
+        if (!go->IsActiveSelf() || go->IsDestroyPending()) {
+            return;
+        }
+        Parts parts = Scan(go);
+        const bool drivenByParent = parentArranges && !(parts.element && parts.element->GetIgnoreLayout());
+        const UiNode& parent = m_nodes[static_cast<size_t>(parentIndex)];
+        UiNode n;
+        Fill(n, go, parts);
+        n.parent = parentIndex;
+        RectF parentRect = parent.localRect;
+        Vec2 localPos;
+        if (parts.rect) {
+            if (parts.layout && !drivenByParent) {
+                parts.layout->FitToContent(*parts.rect, parentRect);
+            }
+            parts.rect->LayoutIn(parentRect);
+            n.localRect = parts.rect->GetRect();
+            localPos = parts.rect->GetLocalPosition2();
+        } else {
+            Vec3 p = t->GetLocalPosition();
+            localPos = {p.x, p.y};
+            n.localRect = {parentRect.x - p.x, parentRect.y - p.y, parentRect.w, parentRect.h};
+        }
+        Affine2 local = Affine2::Translate(localPos) * LocalLinear(*t);
+        float vs = parts.rect ? parts.rect->GetVisualScale() : 1.0f;
+        if (vs != 1.0f) {
+            Vec2 c = n.localRect.Center();
+            local = local * Affine2::Translate(c) * Affine2::Scale({vs, vs}) * Affine2::Translate(-c);
+        }
+        n.toCanvas = parent.toCanvas * local;
+        n.alpha = parent.alpha * (parts.group ? parts.group->GetAlpha() : 1.0f);
+        n.blocksRaycasts = parent.blocksRaycasts && (!parts.group || parts.group->GetBlocksRaycasts());
+        n.interactable = parent.interactable && (!parts.group || parts.group->IsInteractable());
+        n.clipped = parent.clipped;
+        n.clip = parent.clip;
+        if (parent.mask) {
+            n.clip = n.clipped ? n.clip.Intersect(parent.maskBox) : parent.maskBox;
+            n.clipped = true;
+        }
+        SetPlane(n);
+        if (parts.rect) {
+            parts.rect->SetLayoutResult(n.toCanvas, &m_canvas);
+        }
+        Children(t, parts, std::move(n));
+    }
+
+    void Children(Transform* t, const Parts& parts, UiNode n) {
+        RectF rect = n.localRect;
+        if (n.mask) {
+            n.maskBox = CanvasLayout::ScreenBounds(m_canvas, n, rect);
+        }
+        int index = static_cast<int>(m_nodes.size());
+        m_nodes.push_back(std::move(n));
+        if (parts.scroll) {
+            parts.scroll->ClampContent(rect);
+        }
+        if (parts.layout) {
+            parts.layout->Arrange(rect);
+        }
+        for (Transform* child : t->GetChildren()) {
+            Visit(child, index, parts.layout != nullptr);
+        }
+        m_nodes[static_cast<size_t>(index)].end = static_cast<int>(m_nodes.size());
+    }
+
+    Canvas& m_canvas;
+    std::vector<UiNode>& m_nodes;
+    Vec3 m_zero, m_unitX, m_unitY; // the canvas plane on the batch
+};
+
+} // namespace
+
+RectF CanvasLayout::ScreenBounds(const Canvas& canvas, const UiNode& node, const RectF& r) {
+    const Vec2 corners[4] = {{r.x, r.y}, {r.Right(), r.y}, {r.Right(), r.Top()}, {r.x, r.Top()}};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2& c : corners) {
+        Vec2 s = canvas.CanvasToScreen(node.toCanvas.Apply(c));
+        x0 = std::min(x0, s.x);
+        y0 = std::min(y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void CanvasLayout::Build(Canvas& canvas, const RectF& rootRect, std::vector<UiNode>& nodes) {
+    nodes.clear();
+    Walker(canvas, nodes).Root(rootRect);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,20 @@
+#pragma once
+// Walks a canvas's tree top down: sizes and places every active element (layout groups and scroll
+// views first arrange their children), composes each element's map to canvas space and onto the
+// batch, and carries alpha, raycast blocking, interactability and mask clipping down the tree.
+#include <vector>
+
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiNode.h"
+
+namespace engine::ui {
+
+class Canvas;
+
+namespace CanvasLayout {
+void Build(Canvas& canvas, const RectF& rootRect, std::vector<UiNode>& nodes);
+// Axis-aligned screen box of an element rectangle (pixels).
+RectF ScreenBounds(const Canvas& canvas, const UiNode& node, const RectF& rect);
+} // namespace CanvasLayout
+
+} // namespace engine::ui
