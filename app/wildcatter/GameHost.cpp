@@ -16,7 +16,9 @@
 #include "engine/render/RenderResources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameplayEvents.h"
+#include "game/devtools/DevCommands.h"
 #include "game/persistence/Corvane.h"
 
 #include <SDL.h>
@@ -40,10 +42,6 @@ void OnSignal(int) {
 
 // Without vsync (some drivers ignore it) a windowed frame still takes at least this long.
 constexpr double MIN_WINDOWED_FRAME_SECONDS = 1.0 / 240.0;
-
-double Rounded(double seconds) {
-    return std::round(seconds * 1e6) / 1e6;
-}
 
 std::string AssetsDir() {
     if (const char* env = std::getenv("WILDCATTER_ASSETS"); env && *env) {
@@ -125,7 +123,13 @@ void GameHost::WireInput() {
     m_input = std::make_unique<engine::InputSystem>();
     engine::Window* window = m_window.get();
     engine::IRenderer* renderer = m_renderer.get();
-    m_input->AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
+    m_input->AddListener([window](const SDL_Event& e) {
+        window->HandleEvent(e);
+        // Development key: completes the stage as its vehicle would.
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F9 && !e.key.repeat) {
+            DevCommands::RequestCompleteStage();
+        }
+    });
     m_input->SetPointMapper([window, renderer](float x, float y) {
         return window->WindowToScreen({x, y}, renderer->ScreenSize());
     });
@@ -153,9 +157,14 @@ int GameHost::SetUp() {
     m_nav = std::make_unique<engine::NavSystem>(*m_world);
     m_animation = std::make_unique<engine::AnimationSystem>();
     m_world->AddSystem(m_animation.get());
+    m_ui = std::make_unique<engine::ui::UiSystem>();
+    m_ui->SetFont(m_resources->DefaultFont());
+    m_world->AddSystem(m_ui.get());
     m_renderSystem = std::make_unique<engine::RenderSystem>(*m_renderer);
     m_world->AddSystem(m_renderSystem.get());
-    m_world->GetScenes().LoadSceneNow("Boot");
+    m_tracker = std::make_unique<RunTracker>();
+    DevCommands::SetAutoCompleteStages(m_options.completeStages);
+    m_world->GetScenes().LoadSceneNow(m_options.bootScene.empty() ? "Main" : m_options.bootScene);
     return 0;
 }
 
@@ -185,7 +194,16 @@ int GameHost::Run() {
     FrameClock clock(m_options.headless || !m_options.screenshot.empty());
     int status = 0;
     while (!g_stopRequested && !engine::Input::QuitRequested()) {
+        if (m_options.stages >= 0 && m_tracker->StagesCompleted() >= m_options.stages) {
+            break;
+        }
         if (m_options.frames >= 0 && m_frames >= m_options.frames) {
+            if (m_options.stages >= 0) {
+                engine::Log("stopped after " + std::to_string(m_frames) + " frames with " +
+                            std::to_string(m_tracker->StagesCompleted()) + " of " +
+                            std::to_string(m_options.stages) + " stages completed");
+                status = 1;
+            }
             break;
         }
         auto frameStart = std::chrono::steady_clock::now();
@@ -207,9 +225,9 @@ int GameHost::Run() {
         }
     }
     m_world->BroadcastApplicationQuit();
-    Corvane::Shutdown();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     WriteReport(wall);
+    Corvane::Shutdown();
     ShutDown();
     return status;
 }
@@ -217,6 +235,7 @@ int GameHost::Run() {
 void GameHost::ShutDown() {
     // Objects go before the systems that watch them; GL objects before their context's window.
     m_world.reset();
+    m_ui.reset();
     m_animation.reset();
     m_nav.reset();
     m_physics.reset();
@@ -227,27 +246,7 @@ void GameHost::ShutDown() {
 }
 
 void GameHost::WriteReport(double wallSeconds) const {
-    if (m_options.report.empty()) {
-        return;
+    if (!m_options.report.empty() && m_tracker) {
+        m_tracker->WriteReport(m_options.report, m_frames, wallSeconds);
     }
-    nlohmann::json r;
-    r["frames"] = m_frames;
-    r["game_seconds"] = Rounded(engine::Time::TimeAsDouble());
-    r["wall_seconds"] = Rounded(wallSeconds);
-    r["stages_completed"] = 0;
-    r["levels_completed"] = 0;
-    r["level"] = 0;
-    r["stage"] = 0;
-    r["stages"] = nlohmann::json::array();
-    nlohmann::json events = nlohmann::json::object();
-    for (const auto& [name, count] : GameplayEvents::RaiseCounts()) {
-        events[name] = count;
-    }
-    r["events"] = events;
-    std::ofstream out(m_options.report);
-    if (!out) {
-        engine::Log("could not write the report to " + m_options.report);
-        return;
-    }
-    out << r.dump(2) << "\n";
 }

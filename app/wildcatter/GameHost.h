@@ -1,5 +1,6 @@
 #pragma once
 #include "Options.h"
+#include "RunTracker.h"
 
 #include <memory>
 
@@ -12,6 +13,9 @@ class RenderSystem;
 class PhysicsSystem;
 class NavSystem;
 class AnimationSystem;
+namespace ui {
+class UiSystem;
+}
 struct RenderResources;
 } // namespace engine
 
@@ -40,10 +44,12 @@ private:
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<engine::IRenderer> m_renderer;
     std::unique_ptr<engine::World> m_world;
+    std::unique_ptr<RunTracker> m_tracker;
     std::unique_ptr<engine::RenderSystem> m_renderSystem;
     std::unique_ptr<engine::InputSystem> m_input;
     std::unique_ptr<engine::PhysicsSystem> m_physics;
     std::unique_ptr<engine::NavSystem> m_nav;
     std::unique_ptr<engine::AnimationSystem> m_animation;
+    std::unique_ptr<engine::ui::UiSystem> m_ui;
     int64_t m_frames = 0;
 };

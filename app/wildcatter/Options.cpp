@@ -77,6 +77,11 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 return false;
             }
             o.report = v;
+        } else if (a == "--scene") {
+            if (!value(v)) {
+                return false;
+            }
+            o.bootScene = v;
         } else if (a == "--screenshot") {
             if (!value(v)) {
                 return false;

@@ -20,6 +20,8 @@ struct Options {
     int64_t screenshotFrame = -1;
     std::string report;
     int completeStages = 0;
+    // Development: start in another scene than the game's main one (e.g. the "Boot" demo site).
+    std::string bootScene;
     bool help = false;
     bool version = false;
 };

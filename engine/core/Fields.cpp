@@ -1,5 +1,6 @@
 #include "engine/core/Fields.h"
 
+#include "engine/core/ContentValidation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -94,6 +95,8 @@ const json* FieldSet::Get(const char* name) {
     const json* top = m_stack.back();
     if (m_stack.size() == 1) {
         m_seen.emplace_back(name);
+    } else if (!m_nestedSeen.empty()) {
+        m_nestedSeen.back().emplace_back(name);
     }
     if (!top->is_object()) {
         return nullptr;
@@ -107,7 +110,56 @@ const json* FieldSet::Get(const char* name) {
 }
 
 void FieldSet::Bad(const char* name, const char* expected) {
-    Log(m_context + ": field " + name + " should be " + expected + "; default kept");
+    Log(m_context + ": field " + FieldPath(name) + " should be " + expected + "; default kept");
+}
+
+std::string FieldSet::FieldPath(const char* name) const {
+    std::string path;
+    for (const std::string& w : m_where) {
+        if (!path.empty() && w[0] != '[') {
+            path += '.';
+        }
+        path += w;
+    }
+    if (*name == '\0' || *name == '[') {
+        return path + name;
+    }
+    return path.empty() ? std::string(name) : path + "." + name;
+}
+
+Asset* FieldSet::LoadAssetField(const char* name, const std::string& path) {
+    if (ContentValidation::IsStrict()) {
+        ContentValidation::ResourceKind kind = ContentValidation::KindOf(path);
+        if (kind == ContentValidation::ResourceKind::Missing) {
+            Log(m_context + ": field " + FieldPath(name) + " names data asset \"" + path +
+                "\", which does not exist");
+            return nullptr;
+        }
+        if (kind != ContentValidation::ResourceKind::DataAsset) {
+            Log(m_context + ": field " + FieldPath(name) + " names \"" + path +
+                "\", which is not a data asset");
+            return nullptr;
+        }
+    }
+    return detail::LoadAssetForField(path);
+}
+
+void FieldSet::WrongAssetType(const char* name, const Asset& asset) {
+    Log(m_context + ": field " + FieldPath(name) + " names \"" + asset.GetPath() + "\", a " +
+        asset.GetTypeName() + ", which does not fit; left empty");
+}
+
+void FieldSet::CheckTemplatePath(const char* name, const std::string& path) {
+    if (path.empty() || !ContentValidation::IsStrict()) {
+        return;
+    }
+    ContentValidation::ResourceKind kind = ContentValidation::KindOf(path);
+    if (kind == ContentValidation::ResourceKind::Missing) {
+        Log(m_context + ": field " + FieldPath(name) + " names template \"" + path +
+            "\", which does not exist");
+    } else if (kind != ContentValidation::ResourceKind::Template) {
+        Log(m_context + ": field " + FieldPath(name) + " names \"" + path + "\", which is not a template");
+    }
 }
 
 void FieldSet::Field(const char* name, bool& v) {
@@ -162,10 +214,18 @@ bool FieldSet::ReadString(const char* name, std::string& out) {
 
 void FieldSet::Field(const char* name, std::string& v) {
     ReadString(name, v);
+    if (m_probe && m_stack.size() == 1) {
+        m_probe->OnValue(name, v);
+    }
 }
 
 void FieldSet::Field(const char* name, TemplateRef& v) {
-    ReadString(name, v.path);
+    if (ReadString(name, v.path)) {
+        CheckTemplatePath(name, v.path);
+    }
+    if (m_probe && m_stack.size() == 1) {
+        m_probe->OnValue(name, v.path);
+    }
 }
 
 void FieldSet::Field(const char* name, Vec2& v) {
@@ -297,6 +357,7 @@ void FieldSet::Field(const char* name, std::vector<TemplateRef>& v) {
     }
     v.clear();
     for (auto& p : paths) {
+        CheckTemplatePath(name, p);
         v.push_back({p});
     }
 }
@@ -319,10 +380,10 @@ void FieldSet::Ref(const char* name, HandleBase& h, IRefResolver::ResolveFn fn) 
     }
 }
 
-void FieldSet::ElementRef(size_t i, HandleBase& h, IRefResolver::ResolveFn fn) {
+void FieldSet::ElementRef(const char* name, size_t i, HandleBase& h, IRefResolver::ResolveFn fn) {
     const json& e = (*m_stack.back())[i];
     if (e.is_string() && !e.get_ref<const std::string&>().empty() && m_resolver) {
-        m_resolver->Defer(&h, e.get<std::string>(), fn, "list element");
+        m_resolver->Defer(&h, e.get<std::string>(), fn, name);
     }
 }
 
@@ -336,20 +397,42 @@ bool FieldSet::EnterObject(const char* name) {
         return false;
     }
     m_stack.push_back(j);
+    m_where.emplace_back(name);
+    if (ContentValidation::IsStrict()) {
+        m_nestedSeen.emplace_back();
+    }
     return true;
 }
 
 bool FieldSet::EnterElement(size_t i) {
     const json& e = (*m_stack.back())[i];
+    std::string label(1, '['); // appended, not "[" + ..., which g++ 12 misreads as an overlapping copy
+    label += std::to_string(i);
+    label += ']';
     if (!e.is_object()) {
-        Log(m_context + ": list element " + std::to_string(i) + " should be an object");
+        Log(m_context + ": " + FieldPath(label.c_str()) + " should be an object");
         return false;
     }
     m_stack.push_back(&e);
+    m_where.push_back(label);
+    if (ContentValidation::IsStrict()) {
+        m_nestedSeen.emplace_back();
+    }
     return true;
 }
 
 void FieldSet::LeaveObject() {
+    if (!m_nestedSeen.empty()) {
+        const json& record = *m_stack.back();
+        const std::vector<std::string>& seen = m_nestedSeen.back();
+        for (auto it = record.begin(); it != record.end(); ++it) {
+            if (std::find(seen.begin(), seen.end(), it.key()) == seen.end()) {
+                Log(m_context + ": " + FieldPath(it.key().c_str()) + " is not a field");
+            }
+        }
+        m_nestedSeen.pop_back();
+    }
+    m_where.pop_back();
     m_stack.pop_back();
 }
 
@@ -363,10 +446,12 @@ size_t FieldSet::EnterArray(const char* name) {
         return NOT_PRESENT;
     }
     m_stack.push_back(j);
+    m_where.emplace_back(name);
     return j->size();
 }
 
 void FieldSet::LeaveArray() {
+    m_where.pop_back();
     m_stack.pop_back();
 }
 

@@ -24,6 +24,14 @@ public:
     virtual void Defer(HandleBase* target, const std::string& ref, ResolveFn fn, const char* field) = 0;
 };
 
+// Hears the current value of each top-level string, template and data asset field (the asset's path)
+// as Fields() declares it; for tools that read fields back by name.
+class IFieldProbe {
+public:
+    virtual ~IFieldProbe() = default;
+    virtual void OnValue(const char* name, const std::string& value) = 0;
+};
+
 namespace detail {
 Object* ResolveGameObject(GameObject* go);
 Object* ResolveTransform(GameObject* go);
@@ -69,7 +77,7 @@ public:
         }
         v.assign(n, Handle<T>());
         for (size_t i = 0; i < n; ++i) {
-            ElementRef(i, v[i], ResolverFor<T>());
+            ElementRef(name, i, v[i], ResolverFor<T>());
         }
         LeaveArray();
     }
@@ -79,7 +87,10 @@ public:
     void Field(const char* name, A*& a) {
         std::string path;
         if (ReadString(name, path)) {
-            a = path.empty() ? nullptr : dynamic_cast<A*>(detail::LoadAssetForField(path));
+            a = path.empty() ? nullptr : AssetAs<A>(name, path);
+        }
+        if (m_probe && m_stack.size() == 1) {
+            m_probe->OnValue(name, a ? a->GetPath() : std::string());
         }
     }
     template <class A>
@@ -93,7 +104,7 @@ public:
         }
         v.clear();
         for (const auto& p : paths) {
-            v.push_back(p.empty() ? nullptr : dynamic_cast<A*>(detail::LoadAssetForField(p)));
+            v.push_back(p.empty() ? nullptr : AssetAs<A>(name, p));
         }
     }
     // A nested plain record with its own Fields(FieldSet&).
@@ -121,6 +132,8 @@ public:
     // Field names the node has that no declaration read (typos in authored files).
     std::vector<std::string> UnknownKeys(const std::vector<std::string>& ignore) const;
     const std::string& GetContext() const { return m_context; }
+    // Over an empty node Fields() changes nothing, so a probe reads every value back.
+    void SetProbe(IFieldProbe* probe) { m_probe = probe; }
 
     static constexpr size_t NOT_PRESENT = static_cast<size_t>(-1);
 
@@ -134,9 +147,22 @@ private:
             return &detail::ResolveComponent<T>;
         }
     }
+    template <class A> A* AssetAs(const char* name, const std::string& path) {
+        Asset* raw = LoadAssetField(name, path);
+        A* a = dynamic_cast<A*>(raw);
+        if (raw && !a) {
+            WrongAssetType(name, *raw);
+        }
+        return a;
+    }
+    Asset* LoadAssetField(const char* name, const std::string& path);
+    void WrongAssetType(const char* name, const Asset& asset);
+    void CheckTemplatePath(const char* name, const std::string& path);
+    // "levels[2].scenes" for a field read inside nested records.
+    std::string FieldPath(const char* name) const;
     bool ReadString(const char* name, std::string& out);
     void Ref(const char* name, HandleBase& h, IRefResolver::ResolveFn fn);
-    void ElementRef(size_t i, HandleBase& h, IRefResolver::ResolveFn fn);
+    void ElementRef(const char* name, size_t i, HandleBase& h, IRefResolver::ResolveFn fn);
     bool EnterObject(const char* name);
     bool EnterElement(size_t i);
     void LeaveObject();
@@ -147,7 +173,10 @@ private:
 
     std::vector<const nlohmann::json*> m_stack;
     std::vector<std::string> m_seen;
+    std::vector<std::string> m_where;                   // label of each nested entry of m_stack
+    std::vector<std::vector<std::string>> m_nestedSeen; // per nested record, while validating strictly
     IRefResolver* m_resolver;
+    IFieldProbe* m_probe = nullptr;
     std::string m_context;
     size_t m_missing = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/core/ObjectBuilder.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentValidation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -7,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -29,14 +32,35 @@ bool ReadVec3(const json& j, Vec3& out) {
     out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
     return out.IsFinite();
 }
+
+std::string JoinPath(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
 } // namespace
 
 ObjectBuilder::ObjectBuilder(std::string context, int depth)
     : m_context(std::move(context)), m_depth(depth) {}
 
-void ObjectBuilder::Error(const std::string& line) {
+std::string ObjectBuilder::PathOf(const GameObject* go) const {
+    std::string path;
+    for (const GameObject* o = go; o;) {
+        path = path.empty() ? o->GetName() : o->GetName() + "/" + path;
+        if (std::find(m_tops.begin(), m_tops.end(), o) != m_tops.end()) {
+            break;
+        }
+        Transform* parent = o->GetTransform()->GetParent();
+        o = parent ? parent->GetGameObject() : nullptr;
+    }
+    return path;
+}
+
+void ObjectBuilder::Error(const GameObject* at, const std::string& what) {
+    Error(at ? PathOf(at) : std::string(), what);
+}
+
+void ObjectBuilder::Error(const std::string& path, const std::string& what) {
     ++m_errors;
-    Log(m_context + ": " + line);
+    Log(m_context + ": " + (path.empty() ? what : path + ": " + what));
 }
 
 GameObject* ObjectBuilder::Build(const json& node, Transform* parent, Scene* scene, bool active) {
@@ -49,10 +73,10 @@ GameObject* ObjectBuilder::Build(const json& node, Transform* parent, Scene* sce
     return go;
 }
 
-void ObjectBuilder::BuildScene(const json& file, Scene* scene) {
+void ObjectBuilder::BuildScene(const json& file, Scene* scene, bool activate) {
     const json* objects = file.is_object() && file.contains("objects") ? &file["objects"] : nullptr;
     if (!objects || !objects->is_array()) {
-        Error("a scene needs an \"objects\" list");
+        Error(nullptr, "a scene needs an \"objects\" list");
         return;
     }
     std::vector<std::pair<GameObject*, bool>> roots;
@@ -64,32 +88,52 @@ void ObjectBuilder::BuildScene(const json& file, Scene* scene) {
     }
     ResolveAll();
     for (auto& [go, a] : roots) {
-        go->SetActive(a);
+        go->SetActive(a && activate);
     }
+}
+
+const json* ObjectBuilder::FindTemplate(const std::string& path, const std::string& where) {
+    if (ContentValidation::IsStrict()) {
+        // Asked first so a missing file is reported once, here, with the object that names it.
+        ContentValidation::ResourceKind kind = ContentValidation::KindOf(path);
+        if (kind != ContentValidation::ResourceKind::Template) {
+            Error(where, kind == ContentValidation::ResourceKind::Missing
+                             ? "template \"" + path + "\" not found"
+                             : "\"" + path + "\" is not a template");
+            return nullptr;
+        }
+    }
+    const json* tree = Resources::LoadTemplate(path);
+    if (!tree) {
+        Error(where, "template \"" + path + "\" not found");
+    }
+    return tree;
 }
 
 GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene* scene, bool top,
                                      bool& authoredActive) {
     if (!node.is_object()) {
-        Error("an object entry should be a JSON object");
+        Error(parent ? parent->GetGameObject() : nullptr, "an object entry should be a JSON object");
         return nullptr;
     }
     World& world = World::Current();
     GameObject* go = nullptr;
     auto tpl = node.find("template");
     if (tpl != node.end()) {
+        // Not built yet: named as the file names it.
+        const std::string where = JoinPath(parent ? PathOf(parent->GetGameObject()) : std::string(),
+                                           node.value("name", std::string("(unnamed)")));
         if (!tpl->is_string()) {
-            Error("\"template\" should be a resource path");
+            Error(where, "\"template\" should be a resource path");
             return nullptr;
         }
         const std::string path = tpl->get<std::string>();
-        const json* tree = Resources::LoadTemplate(path);
-        if (!tree) {
-            Error("template \"" + path + "\" not found");
+        if (m_depth >= MAX_TEMPLATE_DEPTH) {
+            Error(where, "templates nested too deep at \"" + path + "\"");
             return nullptr;
         }
-        if (m_depth >= MAX_TEMPLATE_DEPTH) {
-            Error("templates nested too deep at \"" + path + "\"");
+        const json* tree = FindTemplate(path, where);
+        if (!tree) {
             return nullptr;
         }
         ObjectBuilder inner(path, m_depth + 1);
@@ -99,6 +143,9 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
         m_errors += inner.m_errors;
         if (!go) {
             return nullptr;
+        }
+        if (IContentObserver* observer = ContentValidation::Observer()) {
+            observer->OnTemplateInstance(go, path);
         }
         if (!top) {
             go->SetActive(innerActive);
@@ -113,6 +160,9 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     if (!parent && scene) {
         go->m_scene = scene;
     }
+    if (m_nesting == 0 && parent) {
+        m_tops.push_back(go); // a top without a parent ends its paths anyway
+    }
     ApplyObjectProps(go, node, top, authoredActive);
     if (auto c = node.find("components"); c != node.end()) {
         AddComponents(go, *c);
@@ -122,14 +172,16 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     }
     if (auto ch = node.find("children"); ch != node.end()) {
         if (!ch->is_array()) {
-            Error("\"children\" of " + go->GetName() + " should be a list");
+            Error(go, "\"children\" should be a list");
         } else {
+            ++m_nesting;
             for (const json& child : *ch) {
                 bool childActive = true;
                 if (GameObject* c = BuildNode(child, go->GetTransform(), scene, false, childActive)) {
                     c->SetActive(childActive);
                 }
             }
+            --m_nesting;
         }
     }
     return go;
@@ -143,7 +195,7 @@ void ObjectBuilder::ApplyObjectProps(GameObject* go, const json& node, bool top,
         if (id->is_string()) {
             m_ids[id->get<std::string>()] = go;
         } else {
-            Error("\"id\" of " + go->GetName() + " should be a string");
+            Error(go, "\"id\" should be a string");
         }
     }
     if (auto a = node.find("active"); a != node.end() && a->is_boolean()) {
@@ -159,7 +211,7 @@ void ObjectBuilder::ApplyObjectProps(GameObject* go, const json& node, bool top,
         int layer = l->is_string() ? Layers::NameToLayer(l->get<std::string>())
                                    : (l->is_number_integer() ? l->get<int>() : -1);
         if (layer < 0 || layer >= Layers::COUNT) {
-            Error("unknown layer on " + go->GetName());
+            Error(go, "unknown layer " + l->dump());
         } else {
             go->SetLayer(layer);
         }
@@ -170,55 +222,57 @@ void ObjectBuilder::ApplyObjectProps(GameObject* go, const json& node, bool top,
         if (ReadVec3(*p, v)) {
             t->SetLocalPosition(v);
         } else {
-            Error("bad position on " + go->GetName());
+            Error(go, "bad position");
         }
     }
     if (auto r = node.find("rotation"); r != node.end()) {
         if (ReadVec3(*r, v)) {
             t->SetLocalRotation(Quat::Euler(v));
         } else {
-            Error("bad rotation on " + go->GetName());
+            Error(go, "bad rotation");
         }
     }
     if (auto s = node.find("scale"); s != node.end()) {
         if (ReadVec3(*s, v)) {
             t->SetLocalScale(v);
         } else {
-            Error("bad scale on " + go->GetName());
+            Error(go, "bad scale");
         }
     }
 }
 
 void ObjectBuilder::AddComponents(GameObject* go, const json& list) {
     if (!list.is_array()) {
-        Error("\"components\" of " + go->GetName() + " should be a list");
+        Error(go, "\"components\" should be a list");
         return;
     }
+    const std::string path = PathOf(go);
     for (const json& cj : list) {
         if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-            Error("a component of " + go->GetName() + " has no \"type\"");
+            Error(path, "a component has no \"type\"");
             continue;
         }
         const std::string type = cj["type"].get<std::string>();
-        Component* c = go->AddComponent(type);
-        if (!c) {
-            ++m_errors;
+        if (!ComponentRegistry::HasComponent(type)) {
+            Error(path, "unknown component type \"" + type + "\"");
             continue;
         }
+        Component* c = go->AddComponent(type);
         if (auto e = cj.find("enabled"); e != cj.end() && e->is_boolean()) {
             c->SetEnabled(e->get<bool>());
         }
-        FieldSet fields(cj, this, m_context + ": " + go->GetName() + "/" + type);
+        m_owner = path + ": " + type;
+        FieldSet fields(cj, this, m_context + ": " + m_owner);
         c->Fields(fields);
         for (const std::string& k : fields.UnknownKeys(COMPONENT_KEYS)) {
-            Error(go->GetName() + "/" + type + " has no field \"" + k + "\"");
+            Error(path, type + " has no field \"" + k + "\"");
         }
     }
 }
 
 void ObjectBuilder::ApplyOverrides(GameObject* root, const json& overrides) {
     if (!overrides.is_object()) {
-        Error("\"overrides\" should be an object");
+        Error(root, "\"overrides\" should be an object");
         return;
     }
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
@@ -228,7 +282,7 @@ void ObjectBuilder::ApplyOverrides(GameObject* root, const json& overrides) {
         std::string type = colon == std::string::npos ? key : key.substr(colon + 1);
         Transform* target = path.empty() ? root->GetTransform() : root->GetTransform()->Find(path);
         if (!target) {
-            Error("override target \"" + path + "\" not found under " + root->GetName());
+            Error(root, "override target \"" + path + "\" not found");
             continue;
         }
         Component* comp = nullptr;
@@ -238,23 +292,25 @@ void ObjectBuilder::ApplyOverrides(GameObject* root, const json& overrides) {
                 break;
             }
         }
+        const std::string targetPath = PathOf(target->GetGameObject());
         if (!comp) {
-            Error("override: " + target->GetGameObject()->GetName() + " has no " + type);
+            Error(targetPath, "override of " + type + ", which the object does not have");
             continue;
         }
         if (auto e = it->find("enabled"); e != it->end() && e->is_boolean()) {
             comp->SetEnabled(e->get<bool>());
         }
-        FieldSet fields(*it, this, m_context + ": override " + key);
+        m_owner = targetPath + ": " + type;
+        FieldSet fields(*it, this, m_context + ": " + m_owner);
         comp->Fields(fields);
         for (const std::string& k : fields.UnknownKeys(COMPONENT_KEYS)) {
-            Error("override " + key + " has no field \"" + k + "\"");
+            Error(targetPath, type + " has no field \"" + k + "\"");
         }
     }
 }
 
 void ObjectBuilder::Defer(HandleBase* target, const std::string& ref, ResolveFn fn, const char* field) {
-    m_refs.push_back({target, ref, fn, field});
+    m_refs.push_back({target, ref, fn, field, m_owner});
 }
 
 void ObjectBuilder::ResolveAll() {
@@ -269,7 +325,9 @@ void ObjectBuilder::ResolveAll() {
         }
         Object* o = go ? r.fn(go) : nullptr;
         if (!o) {
-            Error("reference \"" + r.ref + "\" of field " + r.field + " does not resolve");
+            ++m_errors;
+            Log(m_context + ": " + r.owner + ": field " + r.field + ": reference \"" + r.ref +
+                "\" does not resolve");
         }
         r.target->Assign(o);
     }

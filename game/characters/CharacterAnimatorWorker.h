@@ -11,7 +11,9 @@ public:
     static constexpr float CROSS_FADE_WAVE = 0.05f;
 
     // Whatever the holding and movement.
-    void PlayIdle(GameEnums::CharacterHoldingType, GameEnums::CharacterMovementType) override { PlayRandomIdle(); }
+    void PlayIdle(GameEnums::CharacterHoldingType, GameEnums::CharacterMovementType) override {
+        PlayRandomIdle();
+    }
     void PlayRun(GameEnums::CharacterHoldingType, GameEnums::CharacterMovementType) override {
         Play(ANIM_JOG_LOOP, CROSS_FADE_JOG);
     }

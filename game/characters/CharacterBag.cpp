@@ -87,8 +87,8 @@ void CharacterBag::Config(const std::string& playerID) {
     UpdateMaxBagSize();
     CreateSlots();
 
-    std::optional<CharacterBagSaveData> saved = HybridSaveManager::GetSavedDataFromKey<CharacterBagSaveData>(
-        GetSaveKey(), m_level);
+    std::optional<CharacterBagSaveData> saved =
+        HybridSaveManager::GetSavedDataFromKey<CharacterBagSaveData>(GetSaveKey(), m_level);
     if (saved) {
         m_activeSaveData = *saved;
         const std::size_t count = std::min(saved->storeditemTypes.size(), m_slotsData.size());
@@ -110,7 +110,8 @@ void CharacterBag::Config(const std::string& playerID) {
 }
 
 void CharacterBag::UpdateMaxBagSize() {
-    const int additional = std::clamp(Corvane::GetInt(GetAdditionalCapacityKey(), 0), 0, MAX_ADDITIONAL_CAPACITY);
+    const int additional =
+        std::clamp(Corvane::GetInt(GetAdditionalCapacityKey(), 0), 0, MAX_ADDITIONAL_CAPACITY);
     m_maxMagSize = std::max(0, GetBagSlotsMin() + additional + m_tempBagIncreaseSize);
 }
 
@@ -147,13 +148,15 @@ bool CharacterBag::IsBagEmpty() const {
 }
 
 int CharacterBag::GetTotalBagCount(GameEnums::ResourceType type) const {
-    return static_cast<int>(std::count_if(m_slotsData.begin(), m_slotsData.end(), [type](const SlotData& slot) {
-        return slot.GetResourceItem() && slot.GetResourcesType() == type;
-    }));
+    return static_cast<int>(
+        std::count_if(m_slotsData.begin(), m_slotsData.end(), [type](const SlotData& slot) {
+            return slot.GetResourceItem() && slot.GetResourcesType() == type;
+        }));
 }
 
 void CharacterBag::AddItem(ResourceItem* resourceItem) {
-    if (!resourceItem || m_slotDataAddIndex < 0 || m_slotDataAddIndex >= static_cast<int>(m_slotsData.size())) {
+    if (!resourceItem || m_slotDataAddIndex < 0 ||
+        m_slotDataAddIndex >= static_cast<int>(m_slotsData.size())) {
         return;
     }
     SlotData& slot = m_slotsData[m_slotDataAddIndex];
@@ -238,7 +241,8 @@ void CharacterBag::OrderItems() {
     }
 }
 
-void CharacterBag::FinishedDeliver(IPlayerResourceTransationInterface* constructionArea, ResourceItem* resourceItem) {
+void CharacterBag::FinishedDeliver(IPlayerResourceTransationInterface* constructionArea,
+                                   ResourceItem* resourceItem) {
     constructionArea->ReceiveItem(resourceItem);
 }
 

@@ -67,11 +67,12 @@ public:
     void SetLayout(int bagYMax, engine::Vec3 bagOffset, float deliverWaitTimer);
 
 protected:
-    virtual void FinishedDeliver(IPlayerResourceTransationInterface* constructionArea, ResourceItem* resourceItem);
+    virtual void FinishedDeliver(IPlayerResourceTransationInterface* constructionArea,
+                                 ResourceItem* resourceItem);
     virtual std::string GetAdditionalCapacityKey() const = 0;
     virtual int GetBagSlotsMin() const = 0;
     virtual void GameplayEvents_LevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType purchaseType,
-                                                            float value) = 0;
+                                                             float value) = 0;
     // The heads-up counters follow the player's bag only.
     virtual bool ReportsToHud() const { return false; }
     // An item has left the bag towards a receiver.

@@ -30,8 +30,8 @@ void CharacterBagPlayer::FinishedDeliver(IPlayerResourceTransationInterface* con
     CharacterBag::FinishedDeliver(constructionArea, resourceItem);
 }
 
-void CharacterBagPlayer::GameplayEvents_LevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType purchaseType,
-                                                                    float value) {
+void CharacterBagPlayer::GameplayEvents_LevelUpUpgradePurchasedEvent(
+    GameEnums::LevelUpPurchaseType purchaseType, float value) {
     if (purchaseType != GameEnums::LevelUpPurchaseType::CARRY || !std::isfinite(value)) {
         return;
     }
@@ -39,8 +39,9 @@ void CharacterBagPlayer::GameplayEvents_LevelUpUpgradePurchasedEvent(GameEnums::
     const long added = std::lrint(std::clamp(value, -1e6f, 1e6f));
     const long stored = std::clamp(static_cast<long>(Corvane::GetInt(ADDITIONAL_CAPACITY_KEY, 0)), 0L,
                                    static_cast<long>(MAX_ADDITIONAL_CAPACITY));
-    Corvane::SetInt(ADDITIONAL_CAPACITY_KEY,
-                    static_cast<int>(std::clamp(stored + added, 0L, static_cast<long>(MAX_ADDITIONAL_CAPACITY))));
+    Corvane::SetInt(
+        ADDITIONAL_CAPACITY_KEY,
+        static_cast<int>(std::clamp(stored + added, 0L, static_cast<long>(MAX_ADDITIONAL_CAPACITY))));
     UpdateMaxBagSize();
     CreateSlots();
 }

@@ -11,11 +11,12 @@ public:
     void AddItem(ResourceItem* resourceItem) override;
 
 protected:
-    void FinishedDeliver(IPlayerResourceTransationInterface* constructionArea, ResourceItem* resourceItem) override;
+    void FinishedDeliver(IPlayerResourceTransationInterface* constructionArea,
+                         ResourceItem* resourceItem) override;
     std::string GetAdditionalCapacityKey() const override { return ADDITIONAL_CAPACITY_KEY; }
     int GetBagSlotsMin() const override;
     void GameplayEvents_LevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType purchaseType,
-                                                    float value) override;
+                                                     float value) override;
     bool ReportsToHud() const override { return true; }
     // A delivered item may be consumed before it lands (its flight then never ends), so the count
     // goes out as soon as it leaves.

@@ -29,6 +29,11 @@ engine::Rigidbody* CharacterBase::GetRigidbody() const {
     return m_rigidbody.Get();
 }
 
+void CharacterBase::SetParts(CharacterBag* bag, engine::Transform* model) {
+    m_bag = bag;
+    m_model = model;
+}
+
 void CharacterBase::Awake() {
     m_characterAnimator = GetGameObject()->GetComponentInChildren<CharacterAnimator>(true);
     m_rigidbody = GetComponent<engine::Rigidbody>();

@@ -28,12 +28,16 @@ public:
     CharacterBag* GetBag() const;
     GameEnums::CharacterHoldingType GetHoldingType() const { return m_holdingType; }
     GameEnums::CharacterMovementType GetCharacterMovementType() const { return m_movementType; }
-    void SetCharacterMovementType(GameEnums::CharacterMovementType movementType) { m_movementType = movementType; }
+    void SetCharacterMovementType(GameEnums::CharacterMovementType movementType) {
+        m_movementType = movementType;
+    }
     CharacterAnimator* GetAnimator() const;
     engine::Rigidbody* GetRigidbody() const;
     const std::string& GetPlayerSavingID() const { return m_playerSavingID; }
     // Workers get theirs from the spawner before they are activated.
     void SetPlayerSavingID(std::string id) { m_playerSavingID = std::move(id); }
+    // For characters built in code, before their first activation.
+    void SetParts(CharacterBag* bag, engine::Transform* model);
 
     virtual void StartOnEnter();
     virtual void IdleOnEnter();

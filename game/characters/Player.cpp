@@ -24,6 +24,7 @@
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveKeys.h"
 #include "game/persistence/Trellis.h"
+#include "game/resources/ParticlePlayback.h"
 #include "game/util/RoutineUtils.h"
 
 #include <cmath>
@@ -84,7 +85,8 @@ void Player::Awake() {
     GE::SubscribeIntroEvent(GE::BasicDelegate::Bind(this, &Player::GameplayEvents_IntroEvent));
     GE::SubscribeLevelUpUpgradePurchasedEvent(
         GE::LevelUpUpgradePurchased::Bind(this, &Player::GameplayEvents_LevelUpUpgradePurchasedEvent));
-    GE::SubscribeEnableLevelPopUpEvent(GE::BoolDelegate::Bind(this, &Player::GameplayEvents_EnableLevelPopUpEvent));
+    GE::SubscribeEnableLevelPopUpEvent(
+        GE::BoolDelegate::Bind(this, &Player::GameplayEvents_EnableLevelPopUpEvent));
     GE::SubscribeMysteryBoxRewardObtainedEvent(
         GE::MysteryBoxDelegate::Bind(this, &Player::GameplayEvents_MysteryBoxRewardObtainedEvent));
 }
@@ -402,7 +404,8 @@ CharacterAnimatorPlayer* Player::GetCharacterAnimator() const {
 
 void Player::TogglePipelineHolder() {
     if (m_holdingType == GameEnums::CharacterHoldingType::NOTHING) {
-        for (engine::GameObject* holder : {m_extensionOil.Get(), m_extensionElectric.Get(), m_extensionPump.Get()}) {
+        for (engine::GameObject* holder :
+             {m_extensionOil.Get(), m_extensionElectric.Get(), m_extensionPump.Get()}) {
             if (holder) {
                 holder->SetActive(false);
             }
@@ -432,8 +435,10 @@ void Player::TogglePipelineHolder() {
 
 void Player::GameplayEvents_VehicleFullEvent() {
     if (engine::GameObject* effect = m_despawnParticle.Get()) {
+        // Outlives the player; it goes once it has played.
         effect->GetTransform()->SetParent(nullptr, true);
-        effect->SetActive(true);
+        ParticlePlayback::PlayWithChildren(effect);
+        ParticlePlayback::DestroyWhenFinished(effect);
     }
     if (CharacterBag* bag = m_bag.Get()) {
         bag->StopDeliver();
@@ -442,7 +447,7 @@ void Player::GameplayEvents_VehicleFullEvent() {
 }
 
 void Player::GameplayEvents_FocusCameraTargetEvent(engine::Transform* /*trans*/, float delayBeforeMove,
-                                                  float delayAfterMove) {
+                                                   float delayAfterMove) {
     SetCanMove(false, MoveBlock::CAMERA_FOCUS);
     float seconds = delayBeforeMove + delayAfterMove;
     if (!std::isfinite(seconds) || seconds < 0) {
@@ -460,7 +465,8 @@ void Player::GameplayEvents_IntroEvent() {
     CheckCanStartGame();
 }
 
-void Player::GameplayEvents_LevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType purchaseType, float value) {
+void Player::GameplayEvents_LevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType purchaseType,
+                                                         float value) {
     if (purchaseType != GameEnums::LevelUpPurchaseType::SPEED || !std::isfinite(value)) {
         return;
     }
@@ -475,10 +481,7 @@ void Player::GameplayEvents_EnableLevelPopUpEvent(bool enable) {
     }
     // A ride being put on or off holds its own reason, so this only lifts the pop-up's.
     SetCanMove(true, MoveBlock::LEVEL_POPUP);
-    if (engine::GameObject* particle = m_upgradeParticle.Get()) {
-        particle->SetActive(false);
-        particle->SetActive(true);
-    }
+    ParticlePlayback::PlayWithChildren(m_upgradeParticle.Get());
 }
 
 void Player::GameplayEvents_MysteryBoxRewardObtainedEvent(GameEnums::MysteryBoxType type) {
@@ -517,7 +520,8 @@ void Player::StartHulkBuff() {
         }
         player->m_hulkTransforming = false;
         player->SetCanMove(true, MoveBlock::HULK_BUFF);
-        const auto& rewards = Corvane::GetGameSettings().gushwellSettings.mysteryBoxSettings.mysteryBoxRewardSettings;
+        const auto& rewards =
+            Corvane::GetGameSettings().gushwellSettings.mysteryBoxSettings.mysteryBoxRewardSettings;
         if (CharacterBag* bag = player->m_bag.Get()) {
             bag->SetTempBagSlotSize(rewards.hulkCarryValue);
         }
@@ -529,7 +533,8 @@ void Player::StartHulkBuff() {
         if (TimeController* timer = engine::World::Current().FindObjectOfType<TimeController>()) {
             timer->StartTimer(rewards.hulkTimeMS, finished);
         } else {
-            player->StartRoutine(TQCore::RoutineUtils::Delay(static_cast<float>(rewards.hulkTimeMS / 1000), finished));
+            player->StartRoutine(
+                TQCore::RoutineUtils::Delay(static_cast<float>(rewards.hulkTimeMS / 1000), finished));
         }
     });
 }

@@ -85,9 +85,11 @@ private:
     void PlayIdleAnimation();
 
     void GameplayEvents_VehicleFullEvent();
-    void GameplayEvents_FocusCameraTargetEvent(engine::Transform* trans, float delayBeforeMove, float delayAfterMove);
+    void GameplayEvents_FocusCameraTargetEvent(engine::Transform* trans, float delayBeforeMove,
+                                               float delayAfterMove);
     void GameplayEvents_IntroEvent();
-    void GameplayEvents_LevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType purchaseType, float value);
+    void GameplayEvents_LevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType purchaseType,
+                                                     float value);
     void GameplayEvents_EnableLevelPopUpEvent(bool enable);
     void GameplayEvents_MysteryBoxRewardObtainedEvent(GameEnums::MysteryBoxType type);
 

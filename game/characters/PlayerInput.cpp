@@ -1,7 +1,7 @@
 #include "game/characters/PlayerInput.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/characters/TQInput.h"
 #include "game/characters/VirtualJoystick.h"

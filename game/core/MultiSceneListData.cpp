@@ -14,12 +14,6 @@ void MultiSceneListData::SceneData::Fields(engine::FieldSet& f) {
     f.Field("m_customData", m_customData);
 }
 
-const MultiSceneListData::SceneData* MultiSceneListData::GetLevel(int levelIndex,
-                                                                  int loopedLevelBuffer) const {
-    const int i = LoopedLevel(levelIndex, static_cast<int>(levels.size()), loopedLevelBuffer);
-    return i < 0 ? nullptr : &levels[static_cast<size_t>(i)];
-}
-
 void MultiSceneListData::Fields(engine::FieldSet& f) {
     f.Field("isDifficultyScaleData", isDifficultyScaleData);
     f.Field("stageDifficultyData", stageDifficultyData);

@@ -28,7 +28,9 @@ public:
     std::vector<SceneData> levels;
 
     // The entry for a level index after looping; null when the list is empty.
-    const SceneData* GetLevel(int levelIndex, int loopedLevelBuffer) const;
+    const SceneData* GetLevel(int levelIndex, int loopedLevelBuffer) const {
+        return LoopedEntry(levels, levelIndex, loopedLevelBuffer);
+    }
 
     const char* GetTypeName() const override { return TYPE_NAME; }
     void Fields(engine::FieldSet& f) override;

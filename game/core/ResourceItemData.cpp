@@ -1,9 +1,10 @@
 #include "game/core/ResourceItemData.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "game/core/GameLog.h"
 
-// Registered as ResourceItemDataAsset, which adds the resources module's accessors.
+WC_REGISTER_ASSET(ResourceItemData);
 
 ResourceItemData::ResourceItemData(GameEnums::ResourceType type, std::string sprite, std::string item)
     : type(type), sprite(std::move(sprite)), item(std::move(item)) {}

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-struct ResourceItemData : public engine::Asset {
+struct ResourceItemData final : public engine::Asset {
     static constexpr const char* TYPE_NAME = "ResourceItemData";
 
     GameEnums::ResourceType type = GameEnums::ResourceType::OIL_BARREL; // authored as "resourceType"

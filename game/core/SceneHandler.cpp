@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/SceneRoot.h"
 
+#include <algorithm>
+
 namespace TQGameplay {
 
 WC_REGISTER_COMPONENT(SceneHandler);
@@ -67,7 +69,27 @@ void SceneHandler::RegisterRoot(SceneRoot* newSceneRoot) {
     const engine::Vec3 forward = newSceneRoot->EndPointForward();
     m_nextRootForward = forward.SqrLength() > MIN_DIRECTION ? forward.Normalized() : engine::Vec3();
     m_nextRootPosition = t->GetPosition() + newSceneRoot->EndPoint();
-    m_loadedSceneRoots[m_currentLoadingStage].emplace_back(newSceneRoot);
+    m_loadedSceneRoots[ScenarioOf(newSceneRoot)].emplace_back(newSceneRoot);
+}
+
+std::string SceneHandler::ScenarioOf(const SceneRoot* root) const {
+    // Two scenarios started in one frame load together; a root belongs to the one that named its scene.
+    const engine::Scene* scene = root->GetGameObject()->GetScene();
+    const std::string sceneName = scene ? scene->GetName() : std::string();
+    auto names = [&](const std::string& key) {
+        auto it = m_loadedSceneNames.find(key);
+        return it != m_loadedSceneNames.end() &&
+               std::find(it->second.begin(), it->second.end(), sceneName) != it->second.end();
+    };
+    if (names(m_currentLoadingStage)) {
+        return m_currentLoadingStage;
+    }
+    for (const auto& [key, scenes] : m_loadedSceneNames) {
+        if (names(key)) {
+            return key;
+        }
+    }
+    return m_currentLoadingStage;
 }
 
 void SceneHandler::UnloadNow(const std::string& key) {

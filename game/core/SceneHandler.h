@@ -48,6 +48,7 @@ private:
     engine::Routine AfterLoad(Callback callback);
     engine::Routine Unload(std::vector<std::string> keys, Callback callback);
     void UnloadNow(const std::string& key);
+    std::string ScenarioOf(const SceneRoot* root) const;
 
     engine::Vec3 m_sceneStartOffset;
     bool m_useOrientation = false;

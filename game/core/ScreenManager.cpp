@@ -70,23 +70,7 @@ Screen* ScreenManager::PushScreen(const std::string& screenDir, bool pushBehind,
 
 Screen* ScreenManager::ReplaceScreen(const std::string& screenDir, bool pushBehind) {
     Prune();
-    Screen* previous = GetCurrentScreen();
-    if (!previous) {
-        return nullptr;
-    }
-    // Created first, so a missing template leaves the current screen in place.
-    Screen* screen = CreateScreen(screenDir);
-    if (!screen) {
-        return nullptr;
-    }
-    m_screenStack.pop_back();
-    m_screensToDestory.emplace_back(previous);
-    m_screenStack.emplace_back(screen);
-    if (pushBehind) {
-        screen->GetTransform()->SetSiblingIndex(previous->GetTransform()->GetSiblingIndex());
-    }
-    Swap(previous, screen, true);
-    return screen;
+    return ReplaceDownTo(screenDir, static_cast<int>(m_screenStack.size()) - 1, pushBehind);
 }
 
 Screen* ScreenManager::PopScreen() {
@@ -107,20 +91,29 @@ Screen* ScreenManager::ReplaceAllScreens(const std::string& screenDir) {
 }
 
 Screen* ScreenManager::ReplaceScreenAtStackLevel(const std::string& screenDir, int stackLevel) {
+    return ReplaceDownTo(screenDir, stackLevel, false);
+}
+
+Screen* ScreenManager::ReplaceDownTo(const std::string& screenDir, int stackLevel, bool pushBehind) {
     Prune();
     Screen* previous = GetCurrentScreen();
     if (!previous) {
         return nullptr;
     }
+    // Created first, so a missing template leaves the stack as it was.
     Screen* screen = CreateScreen(screenDir);
     if (!screen) {
         return nullptr;
     }
+    const int previousIndex = previous->GetTransform()->GetSiblingIndex();
     while (static_cast<int>(m_screenStack.size()) > std::max(stackLevel, 0)) {
         m_screensToDestory.push_back(m_screenStack.back());
         m_screenStack.pop_back();
     }
     m_screenStack.emplace_back(screen);
+    if (pushBehind) {
+        screen->GetTransform()->SetSiblingIndex(previousIndex);
+    }
     Swap(previous, screen, true);
     return screen;
 }

@@ -36,6 +36,8 @@ protected:
 private:
     Screen* CreateScreen(const std::string& screenDir) const;
     void Prune();
+    // Pops (and marks) screens down to stackLevel, then pushes the new one over them.
+    Screen* ReplaceDownTo(const std::string& screenDir, int stackLevel, bool pushBehind);
     void Swap(Screen* previous, Screen* next, bool disablePrevious);
 
     engine::Handle<engine::GameObject> m_canvas;

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/ResourceItemData.h"
@@ -10,7 +11,6 @@
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/Trellis.h"
 #include "game/purchasing/LevelRequirementsDataAsset.h"
-#include "game/resources/ResourceItemDataAsset.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ const ResourceItemData* ResourceDataFor(GameEnums::ResourceType type) {
             return data;
         }
     }
-    return FindResourceItemData(ResourceItemDataAsset::LoadAll(), type);
+    return FindResourceItemData(engine::Resources::LoadAll<ResourceItemData>("ResourceItem"), type);
 }
 
 int WrappedLevelIndex() {

@@ -1,7 +1,7 @@
 #include "game/resources/ResourceAnimator.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "game/util/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(ResourceAnimator);

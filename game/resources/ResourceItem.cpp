@@ -8,12 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameplayEvents.h"
+#include "game/core/ResourceItemData.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveKeys.h"
 #include "game/persistence/Trellis.h"
 #include "game/resources/ResourceAnimator.h"
-#include "game/resources/ResourceItemDataAsset.h"
 #include "game/resources/ResourcePools.h"
 #include "game/resources/StorageAreaBase.h"
 
@@ -44,7 +44,8 @@ void ResourceItem::Awake() {
     m_animator = GetGameObject()->GetComponentInChildren<ResourceAnimator>(true);
     if (!m_preSpawnedID.empty()) {
         m_interactable = true;
-        if (Corvane::GetBool(SaveKeys::BOOL_VALUE, false, UsedSubKey(m_preSpawnedID, Trellis::CurrentLevel()))) {
+        if (Corvane::GetBool(SaveKeys::BOOL_VALUE, false,
+                             UsedSubKey(m_preSpawnedID, Trellis::CurrentLevel()))) {
             ResourcePools::ReturnToPool(this);
         }
     }
@@ -52,7 +53,9 @@ void ResourceItem::Awake() {
 
 void ResourceItem::OnEnable() {
     SwitchModel(ModelType::STATIC);
-    SetTriggerEnabled(true);
+    // An item restored into a bag under a parent that was not yet active is only now coming alive; it
+    // must not become touchable in the bag.
+    SetTriggerEnabled(!m_taken);
     GameplayEvents::SubscribeStageComplete(
         GameplayEvents::BasicDelegate::Bind(this, &ResourceItem::GameplayEvents_StageComplete));
 }
@@ -76,7 +79,7 @@ void ResourceItem::GameplayEvents_StageComplete() {
 }
 
 GameEnums::ResourceType ResourceItem::GetResourceType() const {
-    return m_data ? m_data->GetResourceType() : GameEnums::ResourceType::COUNT;
+    return m_data ? m_data->type : GameEnums::ResourceType::COUNT;
 }
 
 StorageAreaBase* ResourceItem::GetStorageArea() const {
@@ -104,6 +107,7 @@ void ResourceItem::PickUp(engine::Transform* parent, Vec3 endPos) {
         Corvane::Save();
     }
     StopParabolaMovementRoutine();
+    m_taken = true;
     SetTriggerEnabled(false);
     GetTransform()->SetParent(parent, true);
     StopLinearMovementRoutine();
@@ -113,6 +117,7 @@ void ResourceItem::PickUp(engine::Transform* parent, Vec3 endPos) {
 
 void ResourceItem::InstantPickup(engine::Transform* parent, Vec3 endPos) {
     StopParabolaMovementRoutine();
+    m_taken = true;
     SetTriggerEnabled(false);
     GetTransform()->SetParent(parent, true);
     StopLinearMovementRoutine();
@@ -129,6 +134,7 @@ void ResourceItem::OnReturnedToPool() {
     StopParabolaMovementRoutine();
     m_storageArea = nullptr;
     m_landID = -1;
+    m_taken = false;
 }
 
 void ResourceItem::LeaveStorageArea() {
@@ -147,7 +153,8 @@ void ResourceItem::LeaveStorageArea() {
 void ResourceItem::Deliver(engine::Transform* parent, Vec3 landPosition, Callback callBack) {
     GetTransform()->SetParent(parent, true);
     StopLinearMovementRoutine();
-    StartLinear(landPosition, m_landEndRotation, m_deliverEndScale, m_deliverMovementTimer, std::move(callBack));
+    StartLinear(landPosition, m_landEndRotation, m_deliverEndScale, m_deliverMovementTimer,
+                std::move(callBack));
 }
 
 void ResourceItem::Land(Vec3 endPos, int id, StorageAreaBase* storageArea) {
@@ -229,7 +236,8 @@ engine::Transform* ResourceItem::Model() const {
     return m_model.Get();
 }
 
-void ResourceItem::StartLinear(Vec3 endPos, Vec3 endRotation, Vec3 endScale, float duration, Callback callBack) {
+void ResourceItem::StartLinear(Vec3 endPos, Vec3 endRotation, Vec3 endScale, float duration,
+                               Callback callBack) {
     const unsigned serial = ++m_linearSerial;
     engine::RoutineHandle h =
         StartRoutine(MovementLinear(endPos, endRotation, endScale, duration, std::move(callBack), serial));
@@ -280,8 +288,8 @@ engine::Routine ResourceItem::MovementLinear(Vec3 endPos, Vec3 endRotation, Vec3
     }
 }
 
-engine::Routine ResourceItem::MovementParabola(Vec3 endPos, Vec3 endRotation, float duration, Callback callBack,
-                                               unsigned serial) {
+engine::Routine ResourceItem::MovementParabola(Vec3 endPos, Vec3 endRotation, float duration,
+                                               Callback callBack, unsigned serial) {
     engine::Transform* t = GetTransform();
     float timer = 0;
     const Vec3 startPos = t->GetPosition();

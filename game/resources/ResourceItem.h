@@ -14,7 +14,7 @@ namespace engine {
 class Collider;
 }
 class ResourceAnimator;
-class ResourceItemDataAsset;
+class ResourceItemData;
 class StorageAreaBase;
 
 class ResourceItem : public engine::Component {
@@ -65,7 +65,7 @@ public:
     static std::string UsedSubKey(const std::string& preSpawnedID, int level);
 
     // For items built in code (tests); authored items set these in their template.
-    void SetData(const ResourceItemDataAsset* data) { m_data = data; }
+    void SetData(const ResourceItemData* data) { m_data = data; }
     // Before the item's first activation, which reads it.
     void SetPreSpawnedID(std::string id) { m_preSpawnedID = std::move(id); }
     void SetArc(float arcHeight, engine::Vec3 landEndRotation) {
@@ -87,7 +87,7 @@ private:
     engine::Transform* Model() const;
     void GameplayEvents_StageComplete();
 
-    const ResourceItemDataAsset* m_data = nullptr;
+    const ResourceItemData* m_data = nullptr;
     std::string m_preSpawnedID;
     float m_pickUpMovementTimer = 0.2f;
     engine::Vec3 m_pickUpEndScale{1, 1, 1};
@@ -110,4 +110,6 @@ private:
     engine::Handle<ResourceAnimator> m_animator;
     engine::Handle<engine::Collider> m_trigger;
     bool m_interactable = false;
+    // In a bag or handed to a receiver; cleared when the pool takes it back.
+    bool m_taken = false;
 };

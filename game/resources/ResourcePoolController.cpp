@@ -52,7 +52,8 @@ TQGameplay::Pool<ResourceItem>* ResourcePoolController::PoolOf(GameEnums::Resour
     }
 }
 
-const TQGameplay::Pool<ResourceItem>* ResourcePoolController::PoolOf(GameEnums::ResourceType resourceType) const {
+const TQGameplay::Pool<ResourceItem>*
+ResourcePoolController::PoolOf(GameEnums::ResourceType resourceType) const {
     return const_cast<ResourcePoolController*>(this)->PoolOf(resourceType);
 }
 

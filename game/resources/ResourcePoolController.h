@@ -25,7 +25,8 @@ public:
     void DisableResource(ResourceItem* resourceItem);
 
     // Pool sizes at creation; tests make small pools.
-    void SetTemplates(engine::TemplateRef oilBarrel, engine::TemplateRef jerryCan, engine::TemplateRef canister);
+    void SetTemplates(engine::TemplateRef oilBarrel, engine::TemplateRef jerryCan,
+                      engine::TemplateRef canister);
     void SetInitialSizes(int oilBarrel, int jerryCan, int canister);
     int QueuedCount(GameEnums::ResourceType resourceType) const;
 

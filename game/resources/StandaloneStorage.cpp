@@ -4,8 +4,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/core/ResourceItemData.h"
 #include "game/resources/ResourceItem.h"
-#include "game/resources/ResourceItemDataAsset.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/resources/ResourcePools.h"
 #include "game/resources/StorageAreaInput.h"
@@ -32,25 +32,28 @@ void StandaloneStorage::Start() {
     IRegisteredMachine* owner = HybridSaveManager::IsValidDataKey(m_storageID) ? this : nullptr;
     if (StorageAreaInput* input = m_input.Get()) {
         input->Config(owner);
-        input->EnableTrigger();
     }
     if (StorageAreaOutput* output = m_output.Get()) {
         output->Config(owner);
-        StartRoutine(FillStarterGoods());
     }
+    StartRoutine(OpenAfterSetup());
 }
 
-engine::Routine StandaloneStorage::FillStarterGoods() {
-    // The areas build their slots and restore their records one frame after Config.
+engine::Routine StandaloneStorage::OpenAfterSetup() {
+    // The areas build their slots and restore their records one frame after Config; by then the
+    // input has also run its own start, which closes its trigger until its owner opens it.
     co_await engine::NextFrame{};
+    if (StorageAreaInput* input = m_input.Get()) {
+        input->EnableTrigger();
+    }
     StorageAreaOutput* output = m_output.Get();
     if (!output || output->WasRestored() || !m_starterType) {
         co_return;
     }
     ResourcePoolController* pool = ResourcePools::Get();
     for (int i = 0; i < std::max(0, m_starterCount) && output->DoesHaveSpace(); ++i) {
-        ResourceItem* item = pool ? pool->EnableResource(m_starterType->GetResourceType())
-                                  : ResourcePools::CreateItem(m_starterType->GetResourceType(), nullptr);
+        ResourceItem* item = pool ? pool->EnableResource(m_starterType->type)
+                                  : ResourcePools::CreateItem(m_starterType->type, nullptr);
         if (!item) {
             break;
         }

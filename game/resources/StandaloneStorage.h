@@ -9,7 +9,7 @@
 
 #include <string>
 
-class ResourceItemDataAsset;
+class ResourceItemData;
 class StorageAreaInput;
 class StorageAreaOutput;
 
@@ -27,17 +27,17 @@ public:
         m_output = output;
     }
     void SetStorageID(std::string id) { m_storageID = std::move(id); }
-    void SetStarterGoods(const ResourceItemDataAsset* type, int count) {
+    void SetStarterGoods(const ResourceItemData* type, int count) {
         m_starterType = type;
         m_starterCount = count;
     }
 
 private:
-    engine::Routine FillStarterGoods();
+    engine::Routine OpenAfterSetup();
 
     std::string m_storageID;
     engine::Handle<StorageAreaInput> m_input;
     engine::Handle<StorageAreaOutput> m_output;
-    const ResourceItemDataAsset* m_starterType = nullptr;
+    const ResourceItemData* m_starterType = nullptr;
     int m_starterCount = 0;
 };

@@ -7,6 +7,7 @@
 #include "game/persistence/ConstructionAnalytics.h"
 #include "game/persistence/HybridSaveRecords.h"
 #include "game/persistence/Trellis.h"
+#include "game/resources/ParticlePlayback.h"
 #include "game/resources/ResourceItem.h"
 #include "game/resources/ResourcePools.h"
 
@@ -300,14 +301,12 @@ void StorageAreaBase::OnPurchased(int purchaseLevel, CharacterBase* /*buyer*/, b
     m_storageAreaUpgradeLevel = purchaseLevel + 1;
     UpgradeLandingAreaData();
     if (!purchasedFromSavedData) {
-        if (engine::GameObject* particle = m_upgradeParticle.Get()) {
-            particle->SetActive(false);
-            particle->SetActive(true);
-        }
+        ParticlePlayback::PlayWithChildren(m_upgradeParticle.Get());
         IRegisteredMachine* machine = GetConnectedMachine();
-        const int value =
-            static_cast<int>(m_areaSize.x * (m_defaultYHeight + static_cast<float>(purchaseLevel - 1)) * m_areaSize.z);
-        ConstructionAnalytics::UpgradeBuildingCapacity("building", machine ? machine->GetMachineID() : std::string(),
+        const int value = static_cast<int>(
+            m_areaSize.x * (m_defaultYHeight + static_cast<float>(purchaseLevel - 1)) * m_areaSize.z);
+        ConstructionAnalytics::UpgradeBuildingCapacity("building",
+                                                       machine ? machine->GetMachineID() : std::string(),
                                                        "capacity", purchaseLevel - 1, value);
     }
     OnCapacityChanged(purchasedFromSavedData);

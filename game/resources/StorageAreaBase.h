@@ -118,7 +118,8 @@ private:
     int m_storageAreaUpgradeLevel = 0;
     float m_defaultYHeight = 1;
     IRegisteredMachine* m_connectedMachine = nullptr;
-    engine::HandleBase m_connectedMachineOwner; // the machine's object; the pointer is used only while it lives
+    engine::HandleBase
+        m_connectedMachineOwner; // the machine's object; the pointer is used only while it lives
     engine::Vec3 m_pivotStartPos{};
     float m_initialStorageHeight = 1;
     StorageAreaSaveData m_activeSaveData;

@@ -6,9 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "game/characters/CharacterBag.h"
 #include "game/characters/CharacterBase.h"
+#include "game/core/ResourceItemData.h"
 #include "game/persistence/HybridSaveManager.h"
 #include "game/resources/ResourceItem.h"
-#include "game/resources/ResourceItemDataAsset.h"
 #include "game/resources/ResourcePools.h"
 
 WC_REGISTER_COMPONENT(StorageAreaInput);
@@ -35,7 +35,7 @@ std::string StorageAreaInput::GetStoredDataKey() const {
 }
 
 GameEnums::ResourceType StorageAreaInput::GetAcceptedResourceType() const {
-    return m_acceptedItem ? m_acceptedItem->GetResourceType() : GameEnums::ResourceType::COUNT;
+    return m_acceptedItem ? m_acceptedItem->type : GameEnums::ResourceType::COUNT;
 }
 
 bool StorageAreaInput::HasResource() const {

@@ -7,7 +7,7 @@
 namespace engine {
 class Collider;
 }
-class ResourceItemDataAsset;
+class ResourceItemData;
 
 class StorageAreaInput : public StorageAreaBase,
                          public IPlayerInteractionInterface,
@@ -58,14 +58,14 @@ public:
     std::string GetMachineID() const override;
     int GetMaxRequiredResourceOfType(GameEnums::ResourceType resourceType) override;
 
-    void SetAcceptedItem(const ResourceItemDataAsset* accepted) { m_acceptedItem = accepted; }
+    void SetAcceptedItem(const ResourceItemData* accepted) { m_acceptedItem = accepted; }
 
 protected:
     void HandleItemLoaded(ResourceItem* loadedItem) override;
     void OnCapacityChanged(bool purchasedFromSavedData) override;
 
 private:
-    const ResourceItemDataAsset* m_acceptedItem = nullptr;
+    const ResourceItemData* m_acceptedItem = nullptr;
     engine::Handle<engine::Collider> m_trigger;
     int m_bubbleCurrent = 0;
     int m_bubbleMaximum = 0;

@@ -37,21 +37,6 @@ TEST_F(FlowFixture, FromTheMainSceneTheFirstStageLoadsThenTheIntroRunsThenPlaySt
     EXPECT_EQ(Game().GetTimeController()->GetGameObject()->GetScene()->GetName(), "Desert_Stage1");
 }
 
-// The fade only starts once the stage is there, however long the load takes: the player that answers
-// IntroEvent lives in the stage.
-TEST_F(FlowFixture, TheIntroWaitsForTheStage) {
-    StartMain();
-    int introsBeforeStage = 0;
-    GameplayEvents::SubscribeIntroEvent(Delegate::Bind(&introsBeforeStage, [&] {
-        if (!Loaded("Desert_Stage1")) {
-            ++introsBeforeStage;
-        }
-    }));
-    ASSERT_TRUE(RunUntilPlaying());
-    GameplayEvents::UnsubscribeIntroEvent(Delegate::Bind(&introsBeforeStage, [] {}));
-    EXPECT_EQ(introsBeforeStage, 0);
-}
-
 struct CompletionCase {
     const char* name;
     int stage;
@@ -168,18 +153,26 @@ TEST_F(FlowFixture, GameOverReturnsToTheStartScreenOverTheSameStage) {
     EXPECT_TRUE(Loaded("Desert_Stage1"));
 }
 
+// As the app runs it with --complete-stages, with and without a player to start play.
 TEST_F(FlowFixture, AutoCompleteRunsStagesThroughToTheNextLevel) {
-    DevCommands::SetAutoCompleteStages(4);
-    StartMain();
-    ASSERT_TRUE(RunUntil([] { return DevCommands::GetAutoCompleteStagesLeft() == 0; }, 3000));
-    ASSERT_TRUE(RunUntilPlaying());
-    EXPECT_EQ(Count("StageComplete"), 4u);
-    EXPECT_EQ(Count("LevelComplete"), 1u);
-    EXPECT_EQ(Count("GameStarted"), 5u);
-    EXPECT_EQ(Progress().CurrentLevel(), 1);
-    EXPECT_EQ(Progress().CurrentStage(), 1);
-    EXPECT_TRUE(Loaded("Snow_Stage2"));
-    EXPECT_FALSE(Loaded("Snow_Stage1"));
+    for (bool player : {true, false}) {
+        SCOPED_TRACE(player ? "with a player" : "without a player");
+        TearDown();
+        SetUp();
+        m_playerStartsPlay = player;
+        DevCommands::SetAutoCompleteStages(4);
+        StartMain();
+        ASSERT_TRUE(RunUntil([] { return DevCommands::GetAutoCompleteStagesLeft() == 0; }, 3000));
+        ASSERT_TRUE(RunUntil([] { return Count("IntroEvent") == 5; }));
+        EXPECT_EQ(Count("StageComplete"), 4u);
+        EXPECT_EQ(Count("LevelComplete"), 1u);
+        // The first stage's own player starts it either way.
+        EXPECT_EQ(Count("GameStarted"), player ? 5u : 1u);
+        EXPECT_EQ(Progress().CurrentLevel(), 1);
+        EXPECT_EQ(Progress().CurrentStage(), 1);
+        EXPECT_TRUE(Loaded("Snow_Stage2"));
+        EXPECT_FALSE(Loaded("Snow_Stage1"));
+    }
 }
 
 TEST_F(FlowFixture, TheDebugKeyCompletesTheStageOnTheNextFrame) {

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "game/core/ResourceItemData.h"
 #include "game/persistence/HybridSaveManager.h"
 #include "game/resources/ResourceItem.h"
-#include "game/resources/ResourceItemDataAsset.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/resources/ResourcePools.h"
 
@@ -16,14 +16,14 @@ namespace carrytest {
 
 using RT = GameEnums::ResourceType;
 
-inline const ResourceItemDataAsset* DataOf(RT type) {
+inline const ResourceItemData* DataOf(RT type) {
     switch (type) {
     case RT::JERRY_CAN:
-        return engine::Resources::Load<ResourceItemDataAsset>("ResourceItem/JerryCan");
+        return engine::Resources::Load<ResourceItemData>("ResourceItem/JerryCan");
     case RT::CANISTER:
-        return engine::Resources::Load<ResourceItemDataAsset>("ResourceItem/Canister");
+        return engine::Resources::Load<ResourceItemData>("ResourceItem/Canister");
     default:
-        return engine::Resources::Load<ResourceItemDataAsset>("ResourceItem/OilBarrel");
+        return engine::Resources::Load<ResourceItemData>("ResourceItem/OilBarrel");
     }
 }
 

@@ -58,8 +58,17 @@ struct GridCase {
 
 TEST_F(StorageAreaTest, SlotsFillTheBottomLayerColumnByColumnThenStackUp) {
     const std::vector<GridCase> cases = {
-        {{2, 1, 3}, {1, 1}, 1, {0, 0, 0}, 6, {{0, {0.5f, 0.5f, 0.5f}}, {1, {0.5f, 0.5f, 1.5f}}, {3, {1.5f, 0.5f, 0.5f}}}},
-        {{1, 2, 2}, {1.5f, 0.8f}, 0.9f, {10, 0, -4}, 4,
+        {{2, 1, 3},
+         {1, 1},
+         1,
+         {0, 0, 0},
+         6,
+         {{0, {0.5f, 0.5f, 0.5f}}, {1, {0.5f, 0.5f, 1.5f}}, {3, {1.5f, 0.5f, 0.5f}}}},
+        {{1, 2, 2},
+         {1.5f, 0.8f},
+         0.9f,
+         {10, 0, -4},
+         4,
          {{0, {10.75f, 0.45f, -3.6f}}, {1, {10.75f, 0.45f, -2.8f}}, {2, {10.75f, 1.35f, -3.6f}}}},
     };
     for (const GridCase& c : cases) {
@@ -178,8 +187,9 @@ TEST_F(StorageAreaTest, AreasRestoreTheirContentsAfterARelaunch) {
 }
 
 TEST_F(StorageAreaTest, SavedCountsBeyondTheCapacityAndDamagedRecordsAreCut) {
-    HybridSaveManager::SaveJsonUsingKey("station_a_resources_input_storedoutput",
-                                        R"({"savedItems":[{"type":0,"numStored":99999999999},{"type":7,"numStored":2}]})");
+    HybridSaveManager::SaveJsonUsingKey(
+        "station_a_resources_input_storedoutput",
+        R"({"savedItems":[{"type":0,"numStored":99999999999},{"type":7,"numStored":2}]})");
     HybridSaveManager::SaveJsonUsingKey("station_b_resources_input_storedoutput", "{not json");
     auto* full = ConfiguredArea<StorageAreaOutput>(MakeMachine("station_a"), {2, 1, 2});
     auto* damaged = ConfiguredArea<StorageAreaOutput>(MakeMachine("station_b"), {2, 1, 2});

@@ -1,0 +1,92 @@
+#include "RunTracker.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/core/GameplayEvents.h"
+#include "game/persistence/ProgressManager.h"
+#include "game/persistence/Trellis.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace {
+double Rounded(double seconds) {
+    return std::round(seconds * 1e6) / 1e6;
+}
+
+int CurrentLevel() {
+    return Trellis::Progress() ? Trellis::Progress()->CurrentLevel() : 0;
+}
+int CurrentStage() {
+    return Trellis::Progress() ? Trellis::Progress()->CurrentStage() : 0;
+}
+} // namespace
+
+RunTracker::RunTracker()
+    : m_onLevelGenerated(
+          GameplayEvents::BasicDelegate::Bind(&m_onLevelGenerated, [this] { OnLevelGenerated(); })),
+      m_onGameStarted(GameplayEvents::BasicDelegate::Bind(&m_onGameStarted, [this] { OnGameStarted(); })),
+      m_onStageComplete(
+          GameplayEvents::BasicDelegate::Bind(&m_onStageComplete, [this] { OnStageComplete(); })),
+      m_onLevelComplete(
+          GameplayEvents::BasicDelegate::Bind(&m_onLevelComplete, [this] { OnLevelComplete(); })) {
+    GameplayEvents::SubscribeLevelGeneratedEvent(m_onLevelGenerated);
+    GameplayEvents::SubscribeGameStarted(m_onGameStarted);
+    GameplayEvents::SubscribeStageComplete(m_onStageComplete);
+    GameplayEvents::SubscribeLevelComplete(m_onLevelComplete);
+}
+
+RunTracker::~RunTracker() {
+    GameplayEvents::UnsubscribeLevelGeneratedEvent(m_onLevelGenerated);
+    GameplayEvents::UnsubscribeGameStarted(m_onGameStarted);
+    GameplayEvents::UnsubscribeStageComplete(m_onStageComplete);
+    GameplayEvents::UnsubscribeLevelComplete(m_onLevelComplete);
+}
+
+// A stage is timed from its load; play starting later moves the start there.
+void RunTracker::OnLevelGenerated() {
+    m_stageStart = engine::Time::TimeAsDouble();
+    m_level = CurrentLevel();
+    m_stage = CurrentStage();
+}
+
+void RunTracker::OnGameStarted() {
+    m_stageStart = engine::Time::TimeAsDouble();
+}
+
+void RunTracker::OnStageComplete() {
+    m_stages.push_back({m_level, m_stage, engine::Time::TimeAsDouble() - m_stageStart});
+}
+
+void RunTracker::OnLevelComplete() {
+    ++m_levelsCompleted;
+}
+
+bool RunTracker::WriteReport(const std::string& path, long long frames, double wallSeconds) const {
+    nlohmann::json r;
+    r["frames"] = frames;
+    r["game_seconds"] = Rounded(engine::Time::TimeAsDouble());
+    r["wall_seconds"] = Rounded(wallSeconds);
+    r["stages_completed"] = StagesCompleted();
+    r["levels_completed"] = m_levelsCompleted;
+    r["level"] = CurrentLevel();
+    r["stage"] = CurrentStage();
+    nlohmann::json stages = nlohmann::json::array();
+    for (const Stage& s : m_stages) {
+        stages.push_back({{"level", s.level}, {"stage", s.stage}, {"game_seconds", Rounded(s.gameSeconds)}});
+    }
+    r["stages"] = stages;
+    nlohmann::json events = nlohmann::json::object();
+    for (const auto& [name, count] : GameplayEvents::RaiseCounts()) {
+        events[name] = count;
+    }
+    r["events"] = events;
+    std::ofstream out(path);
+    if (!out) {
+        engine::Log("could not write the report to " + path);
+        return false;
+    }
+    out << r.dump(2) << "\n";
+    return static_cast<bool>(out);
+}
