@@ -12,6 +12,7 @@
 
 class IPlayerInteractionInterface;
 class PlayerInput;
+class MachineExtensionBase;
 
 class Player : public CharacterBase {
     WC_TYPE_NAME(Player)
@@ -55,6 +56,9 @@ public:
     IPlayerInteractionInterface* GetInteractionArea() const;
     class CharacterAnimatorPlayer* GetCharacterAnimator() const;
     void TogglePipelineHolder();
+    // Grabbing an extension's rope end ("Pipeline") and plugging it into a machine ("Connector").
+    void TryGrabOrPlugExtension(engine::Collider* other);
+    void ReplayHoldingAnimation();
     bool IsDrilling() const override { return m_isDrilling; }
     States GetState() const { return static_cast<States>(m_stateMachine->GetState()); }
     bool HasGameOfficiallyStarted() const { return m_gameOfficiallyStarted; }
@@ -70,6 +74,7 @@ public:
     void MovementOnUpdate() override;
     void MovementOnFixedUpdate() override;
     void OnCharacterTriggerEnter(engine::Collider* other) override;
+    MachineExtensionBase* GetHeldExtension() const;
 
 private:
     void RegisterStates();
@@ -107,6 +112,7 @@ private:
     engine::Handle<engine::GameObject> m_despawnParticle;
     engine::Handle<engine::GameObject> m_upgradeParticle;
     engine::Handle<engine::Transform> m_extensionPoint;
+    engine::Handle<MachineExtensionBase> m_currentHeldExtension;
     engine::Handle<engine::GameObject> m_extensionOil;
     engine::Handle<engine::GameObject> m_extensionElectric;
     engine::Handle<engine::GameObject> m_extensionPump;
