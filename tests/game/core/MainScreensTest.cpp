@@ -155,6 +155,19 @@ TEST_F(MainScreensTest, TheStageCompleteButtonIsDrawnWiredAndLoadsTheNextStageWh
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+TEST_F(MainScreensTest, TheGameOverButtonBringsBackTheStartScreenOverTheSameStage) {
+    StartMain();
+    ASSERT_TRUE(RunUntilPlaying());
+    Game().GameOver();
+    Seconds(1.5);
+    ScreenButtonAction* again = ButtonAction(Top()->GetGameObject(), "ResetGame");
+    ASSERT_NE(again, nullptr);
+    Tap(again->GetGameObject());
+    EXPECT_TRUE(TopIs<StartScreen>());
+    EXPECT_TRUE(Loaded("Desert_Stage1"));
+    EXPECT_EQ(Count("RestartedGame"), 0u) << "the stage is not reloaded";
+}
+
 TEST_F(MainScreensTest, TheGameScreenShowsTheLevelBannerOnceThroughItsAnimator) {
     StartMain();
     ASSERT_TRUE(RunUntilPlaying());
