@@ -17,9 +17,17 @@ void UIAnimatorAutoPlay::Fields(engine::FieldSet& f) {
     f.Field("m_delay", m_delay);
 }
 
-void UIAnimatorAutoPlay::OnEnable() {
+void UIAnimatorAutoPlay::Start() {
+    m_started = true;
     m_done = false;
     StartRoutine(PlayAfterDelay());
+}
+
+void UIAnimatorAutoPlay::OnEnable() {
+    if (m_started) {
+        m_done = false;
+        StartRoutine(PlayAfterDelay());
+    }
 }
 
 engine::Routine UIAnimatorAutoPlay::PlayAfterDelay() {

@@ -188,6 +188,23 @@ TEST_F(ScreenAdaptersTest, TheAutoPlayerWaitsItsDelayThenPlaysTheStateAndTheNext
     Seconds(0.5);
     EXPECT_TRUE(auto_->IsDone());
     EXPECT_EQ(runtime->GetCurrentStateName(0), "Pulse");
+
+    // Shown again: it comes in again.
+    authored->SetActive(false);
+    authored->SetActive(true);
+    EXPECT_FALSE(auto_->IsDone());
+    Seconds(1.2);
+    EXPECT_TRUE(auto_->IsDone());
+    EXPECT_EQ(runtime->GetCurrentStateName(0), "Pulse");
+}
+
+TEST_F(ScreenAdaptersTest, TheAutoPlayerWaitsForItsNeighboursWhateverTheirOrder) {
+    // Authored ahead of the animator and helper it plays.
+    engine::GameObject* go = Build(R"({"name": "First", "components": [
+        {"type": "UIAnimatorAutoPlay"}, {"type": "UIAnimatorAdapter"}, {"type": "Animator", "m_controller": "widget"},
+        {"type": "AnimatorHelper", "m_animStates": ["Appear"]}]})");
+    m_world.Frame(FRAME);
+    EXPECT_EQ(go->GetComponent<engine::AnimatorComponent>()->GetAnimator().GetCurrentStateName(0), "Appear");
 }
 
 TEST_F(ScreenAdaptersTest, TheAutoPlayerFinishesWithoutAnyAnimator) {
