@@ -1,0 +1,45 @@
+#include "game/characters/PlayerStartHooks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/CameraComponent.h"
+#include "game/core/CameraController.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameplayEvents.h"
+
+namespace {
+GameManager* Manager() {
+    return GameManager::Exist() ? GameManager::Instance() : nullptr;
+}
+} // namespace
+
+void PlayerStartHooks::StartGame() {
+    if (GameManager* manager = Manager()) {
+        manager->StartGame();
+    } else {
+        // A stage run without the game's flow (tools, tests) still starts its listeners.
+        GameplayEvents::SendGameStartedEvent();
+    }
+}
+
+void PlayerStartHooks::SendStartGameEvent() {
+    if (GameManager* manager = Manager()) {
+        manager->SendStartGameEvent();
+    }
+}
+
+void PlayerStartHooks::FollowPlayer() {
+    GameManager* manager = Manager();
+    if (CameraController* camera = manager ? manager->GetCameraController() : nullptr) {
+        camera->ChangeCamera(CameraController::VirtualCameraType::FOLLOW);
+    }
+}
+
+engine::Transform* PlayerStartHooks::FindMainCamera() {
+    engine::CameraComponent* camera = engine::CameraComponent::Main();
+    return camera ? camera->GetTransform() : nullptr;
+}
+
+bool PlayerStartHooks::IsEquipFinished(const Player*) {
+    // On foot there is no get-on or get-off animation to wait for.
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A world with physics, the authored assets and a running service layer in a fresh data folder.
+// Restart() is a quit and a relaunch on the same folder.
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "game/persistence/Corvane.h"
+#include "game/persistence/ProgressManager.h"
+#include "game/persistence/Trellis.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CarryFixture : public ::testing::Test {
+protected:
+    static constexpr double FRAME = 1.0 / 60.0;
+
+    void SetUp() override {
+        engine::Resources::SetRoot(WC_ASSETS_DIR);
+        Corvane::Init(m_dir.Path());
+        NewWorld();
+    }
+    void TearDown() override {
+        DropWorld();
+        Corvane::ResetForTests();
+    }
+
+    void NewWorld() {
+        m_world = std::make_unique<engine::World>();
+        m_physics = std::make_unique<engine::PhysicsSystem>(*m_world);
+    }
+    void DropWorld() {
+        m_physics.reset();
+        m_world.reset();
+    }
+    // Quit (flushing the save store, dropping every object) and launch again on the same folder.
+    void Restart() {
+        DropWorld();
+        Corvane::Shutdown();
+        Corvane::Init(m_dir.Path());
+        NewWorld();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            m_world->Frame(FRAME);
+        }
+    }
+    void SetLevel(int level) { Trellis::Progress()->OverrideLevel(level); }
+
+    testsupport::TempDir m_dir;
+    std::unique_ptr<engine::World> m_world;
+    std::unique_ptr<engine::PhysicsSystem> m_physics;
+};
