@@ -1,0 +1,88 @@
+#include "game/purchasing/SpeechBubble.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/core/ResourceItemData.h"
+#include "game/purchasing/ResourceIcon.h"
+#include "game/purchasing/SpeechBubbleAnimator.h"
+#include "game/purchasing/SpeechBubbleRow.h"
+
+WC_REGISTER_COMPONENT(SpeechBubble);
+
+namespace {
+constexpr GameEnums::ResourceType ROW_TYPES[] = {GameEnums::ResourceType::OIL_BARREL,
+                                                 GameEnums::ResourceType::JERRY_CAN,
+                                                 GameEnums::ResourceType::CANISTER};
+}
+
+void SpeechBubble::Fields(engine::FieldSet& f) {
+    f.Field("m_rowParent", m_rowParent);
+    f.Field("m_rowSpeechBubble", m_rowSpeechBubble);
+    f.Field("m_animator", m_animator);
+}
+
+SpeechBubbleAnimator* SpeechBubble::GetAnimator() const {
+    // A bubble authored hidden has not woken yet when its owner first shows it.
+    return m_animator ? m_animator.Get() : GetComponent<SpeechBubbleAnimator>();
+}
+
+SpeechBubbleRow* SpeechBubble::CreateRow(const ResourceItemData* resource, int quantity) {
+    if (!resource) {
+        return nullptr;
+    }
+    const GameEnums::ResourceType type = resource->type;
+    if (GetRow(type)) {
+        engine::Log("speech bubble " + GetGameObject()->GetName() + ": a second row for resource type " +
+                    std::to_string(static_cast<int>(type)) + " replaces the first");
+        RemoveRow(type);
+    }
+    engine::Transform* parent = m_rowParent ? m_rowParent.Get() : GetTransform();
+    engine::GameObject* go = engine::Instantiate(m_rowSpeechBubble, parent);
+    SpeechBubbleRow* row = go ? go->GetComponent<SpeechBubbleRow>() : nullptr;
+    if (!row) {
+        engine::Log("speech bubble " + GetGameObject()->GetName() + ": row template '" +
+                    m_rowSpeechBubble.path + "' has no SpeechBubbleRow");
+        if (go) {
+            engine::Destroy(go);
+        }
+        return nullptr;
+    }
+    row->SetIcon(ResourceIcon::SpriteFor(resource));
+    row->SetQuantity(quantity);
+    m_rowsContainer[type] = row;
+    return row;
+}
+
+SpeechBubbleRow* SpeechBubble::GetRow(GameEnums::ResourceType resourceType) const {
+    auto it = m_rowsContainer.find(resourceType);
+    return it == m_rowsContainer.end() ? nullptr : it->second.Get();
+}
+
+void SpeechBubble::RemoveRow(GameEnums::ResourceType resourceType) {
+    auto it = m_rowsContainer.find(resourceType);
+    if (it == m_rowsContainer.end()) {
+        return;
+    }
+    SpeechBubbleRow* row = it->second.Get();
+    m_rowsContainer.erase(it);
+    if (row) {
+        engine::Destroy(row->GetGameObject());
+    }
+}
+
+void SpeechBubble::ClearAllRows() {
+    for (GameEnums::ResourceType type : ROW_TYPES) {
+        RemoveRow(type);
+    }
+}
+
+int SpeechBubble::GetRowCount() const {
+    int count = 0;
+    for (const auto& [type, row] : m_rowsContainer) {
+        count += row ? 1 : 0;
+    }
+    return count;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Appear, disappear, pulse and size animations of a speech bubble, played through its animator
+// helper on layer 0. The bubble object is this component's object: active from the appear until
+// the disappear has played.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+#include <functional>
+#include <string>
+
+namespace TQCore {
+class AnimatorHelper;
+}
+
+class SpeechBubbleAnimator : public engine::Component {
+    WC_TYPE_NAME(SpeechBubbleAnimator)
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr const char* ANIM_APPEAR = "Appear";
+    static constexpr const char* ANIM_DISAPPEAR = "Disappear";
+    static constexpr const char* ANIM_IDLE = "Idle";
+    static constexpr const char* ANIM_IDLE_PULSE = "Idle-Pulse";
+    static constexpr const char* ANIM_PULSE = "Pulse";
+    static constexpr const char* ANIM_INCREASESIZE = "IncreaseSize";
+    static constexpr const char* ANIM_DECREASESIZE = "DecreaseSize";
+    static constexpr const char* ANIM_HIDDEN = "Hidden";
+    static constexpr float CROSS_FADE_APPEAR = 0.1f;
+    static constexpr float CROSS_FADE_DISAPPEAR = 0.1f;
+    static constexpr float CROSS_FADE_PULSE = 0.1f;
+    static constexpr float CROSS_FADE_SCALE = 0.1f;
+
+    // Authored: "m_animator" (AnimatorHelper; defaults to the one on this object).
+    void Fields(engine::FieldSet& f) override;
+
+    void PlayAppear(Callback finished);
+    // Nothing happens (and finished is not called) when the bubble is hidden or already disappearing.
+    void PlayDisappear(Callback finished);
+    void PlayIdle();
+    void PlayPulseIdle();
+    void PlayPulse();
+    // A hidden or disappearing bubble does not change size, so it cannot pop back into view.
+    void ScaleUp();
+    void ScaleDown(bool isPulsing);
+    void PlayHidden();
+
+    // The state last asked for ("" before any).
+    const std::string& GetRequestedState() const { return m_requested; }
+    bool IsHiddenOrDisappearing() const;
+
+private:
+    TQCore::AnimatorHelper* Helper() const;
+    void Play(const char* state, float crossFade, Callback finished = nullptr);
+
+    engine::Handle<TQCore::AnimatorHelper> m_animator;
+    std::string m_requested;
+};

@@ -1,0 +1,46 @@
+#include "game/purchasing/SpeechBubbleFraction.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/ResourceItemData.h"
+#include "game/purchasing/ResourceIcon.h"
+
+#include <string>
+
+WC_REGISTER_COMPONENT(SpeechBubbleFraction);
+
+void SpeechBubbleFraction::Fields(engine::FieldSet& f) {
+    ResourceItemData* data = nullptr;
+    f.Field("m_resourceData", data);
+    if (data) {
+        m_resourceData = data;
+    }
+    f.Field("m_amountMaxText", m_amountMaxText);
+    f.Field("m_amountCurrentText", m_amountCurrentText);
+    f.Field("m_icon", m_icon);
+}
+
+void SpeechBubbleFraction::Start() {
+    engine::ui::Image* icon = m_icon.Get();
+    if (icon && m_resourceData) {
+        ResourceIcon::ApplySprite(*icon, ResourceIcon::SpriteFor(m_resourceData));
+    }
+}
+
+GameEnums::ResourceType SpeechBubbleFraction::GetResourceType() const {
+    return m_resourceData ? m_resourceData->type : GameEnums::ResourceType::OIL_BARREL;
+}
+
+void SpeechBubbleFraction::SetMaxAmountText(int amount) {
+    if (engine::ui::Text* text = m_amountMaxText.Get()) {
+        text->SetText(std::to_string(amount));
+    }
+}
+
+void SpeechBubbleFraction::SetCurrentAmountText(int amount) {
+    if (engine::ui::Text* text = m_amountCurrentText.Get()) {
+        text->SetText(std::to_string(amount));
+    }
+}
