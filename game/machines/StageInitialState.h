@@ -1,0 +1,46 @@
+#pragma once
+// The stage's authored opening state: which hidden machines and extensions can be bought from the
+// start and which oil deposits show their crack, so a stage is playable without the tutorial that
+// would otherwise open them one by one. Put one on a stage scene; with m_openAllHidden every hidden,
+// unbought machine and extension of the loaded scenes is opened, otherwise only the listed ones.
+// Drilled deposits are remembered per level, so a reload shows them drilled.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <string>
+#include <vector>
+
+class MachineBase;
+class MachineExtensionBase;
+class OilPipeExtension;
+
+class StageInitialState : public engine::Component {
+    WC_TYPE_NAME(StageInitialState)
+public:
+    static constexpr const char* DRILLED_SUFFIX = "_drilled";
+    // Machines and extensions enter their first state and replay saved purchases in the first frames.
+    static constexpr int SETTLE_FRAMES = 2;
+
+    void Fields(engine::FieldSet& f) override;
+    void Start() override;
+
+    // The bool sub key that records a drilled deposit of the current level.
+    static std::string DrilledSubKey(const std::string& extensionID);
+    // Opens what the state names now (normally SETTLE_FRAMES after the stage starts).
+    void Apply();
+    bool HasApplied() const { return m_applied; }
+
+    void SetOpenAllHidden(bool openAll) { m_openAllHidden = openAll; }
+
+private:
+    engine::Routine ApplyWhenSettled();
+    void OpenMachine(MachineBase* machine);
+    void OpenExtension(MachineExtensionBase* extension);
+    void ShowDeposit(OilPipeExtension* pipe);
+
+    bool m_openAllHidden = true;
+    std::vector<engine::Handle<MachineBase>> m_machines;
+    std::vector<engine::Handle<MachineExtensionBase>> m_extensions;
+    bool m_applied = false;
+};
