@@ -1,6 +1,7 @@
 #include "game/characters/PlayerStartHooks.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/CameraComponent.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameManager.h"
@@ -29,7 +30,12 @@ void PlayerStartHooks::SendStartGameEvent() {
 
 void PlayerStartHooks::FollowPlayer() {
     GameManager* manager = Manager();
-    if (CameraController* camera = manager ? manager->GetCameraController() : nullptr) {
+    CameraController* camera = manager ? manager->GetCameraController() : nullptr;
+    if (!camera) {
+        // The stage's controller, when it has not put itself in the game manager's slot.
+        camera = engine::World::Current().FindObjectOfType<CameraController>();
+    }
+    if (camera) {
         camera->ChangeCamera(CameraController::VirtualCameraType::FOLLOW);
     }
 }

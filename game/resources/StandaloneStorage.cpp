@@ -32,17 +32,20 @@ void StandaloneStorage::Start() {
     IRegisteredMachine* owner = HybridSaveManager::IsValidDataKey(m_storageID) ? this : nullptr;
     if (StorageAreaInput* input = m_input.Get()) {
         input->Config(owner);
-        input->EnableTrigger();
     }
     if (StorageAreaOutput* output = m_output.Get()) {
         output->Config(owner);
-        StartRoutine(FillStarterGoods());
     }
+    StartRoutine(OpenAfterSetup());
 }
 
-engine::Routine StandaloneStorage::FillStarterGoods() {
-    // The areas build their slots and restore their records one frame after Config.
+engine::Routine StandaloneStorage::OpenAfterSetup() {
+    // The areas build their slots and restore their records one frame after Config; by then the
+    // input has also run its own start, which closes its trigger until its owner opens it.
     co_await engine::NextFrame{};
+    if (StorageAreaInput* input = m_input.Get()) {
+        input->EnableTrigger();
+    }
     StorageAreaOutput* output = m_output.Get();
     if (!output || output->WasRestored() || !m_starterType) {
         co_return;

@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    engine::Routine FillStarterGoods();
+    engine::Routine OpenAfterSetup();
 
     std::string m_storageID;
     engine::Handle<StorageAreaInput> m_input;
