@@ -119,8 +119,11 @@ TEST_F(PurchaseAreaTest, PartialDeliveriesAndLevelsSurviveARestart) {
     {
         auto* area = MakeArea(MakeOwner(), levels());
         area->EnableSpeechBubble(true);
+        // Two barrels, then the last barrel with a can on a later trip.
         Carrier* carrier = MakeCarrier();
-        Carry(carrier, {RT::JERRY_CAN, RT::OIL_BARREL, RT::OIL_BARREL, RT::OIL_BARREL});
+        Carry(carrier, {RT::OIL_BARREL, RT::OIL_BARREL});
+        StandIn(area, carrier);
+        Carry(carrier, {RT::JERRY_CAN, RT::OIL_BARREL});
         StandIn(area, carrier);
         ASSERT_EQ(Remaining(area, RT::JERRY_CAN), 1);
         ASSERT_EQ(area->TryGetPurchaseAreaData(RT::OIL_BARREL), nullptr) << "barrels are complete";
@@ -135,12 +138,12 @@ TEST_F(PurchaseAreaTest, PartialDeliveriesAndLevelsSurviveARestart) {
         EXPECT_EQ(Remaining(area, RT::JERRY_CAN), 1);
         EXPECT_EQ(RowText(area, RT::JERRY_CAN), "1");
         EXPECT_EQ(area->GetSpeechBubble()->GetRowCount(), 1);
-        owner->onPurchased = [area](int) { area->EnableSpeechBubble(true); };
         Carrier* carrier = MakeCarrier();
         Carry(carrier, {RT::JERRY_CAN, RT::JERRY_CAN});
         StandIn(area, carrier);
         ASSERT_EQ(owner->calls.size(), 1u);
-        // One can into the next level, in the same visit's next trip.
+        // The owner shows the next level later (after its build animation); one can goes into it.
+        area->EnableSpeechBubble(true);
         Leave(area);
         StandIn(area, carrier);
         ASSERT_EQ(Remaining(area, RT::JERRY_CAN), 1);
@@ -216,7 +219,7 @@ TEST_F(PurchaseAreaTest, AQuitWhileTheLastItemsFlyCompletesThePurchaseOnRestart)
     EXPECT_EQ(area->GetPurchaseLevel(), 1);
     ASSERT_TRUE(Record("machine_a"));
     EXPECT_EQ(Record("machine_a")->purchaseLevel, 1);
-    EXPECT_EQ(m_xp.size(), 1u);
+    ASSERT_EQ(m_xp.size(), 1u);
     EXPECT_EQ(m_xp[0].amount, BUILD_XP);
 }
 
