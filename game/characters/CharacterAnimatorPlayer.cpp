@@ -16,51 +16,66 @@ void CharacterAnimatorPlayer::Fields(engine::FieldSet& f) {
     f.Field("m_particleBuff", m_particleBuff);
 }
 
-void CharacterAnimatorPlayer::PlayIdle(Holding holdingType, Movement movementType) {
-    const bool pipe = holdingType == Holding::EXTENSION;
-    if (holdingType != Holding::NOTHING && !pipe) {
-        return;
-    }
+namespace {
+// What the player plays on each ride, hands empty or holding a pipe end. Standing rides (segway,
+// hoverboard) keep their idle pose while moving. A null idle means one of the random idles.
+struct RideStates {
+    const char* idle;
+    const char* idlePipe;
+    const char* run;
+    const char* runPipe;
+    float idleFade;
+    float runFade;
+};
+
+const RideStates* StatesOf(Movement movementType) {
+    using A = CharacterAnimatorPlayer;
+    static const RideStates FOOT = {
+        nullptr,          A::ANIM_IDLE_PIPE_LOOP, A::ANIM_RUN_LOOP, A::ANIM_RUN_PIPE_LOOP, A::CROSS_FADE_IDLE,
+        A::CROSS_FADE_RUN};
+    static const RideStates SEGWAY = {A::ANIM_SEGWAY_IDLE_LOOP, A::ANIM_SEGWAY_IDLE_PIPE_LOOP,
+                                      A::ANIM_SEGWAY_IDLE_LOOP, A::ANIM_SEGWAY_IDLE_PIPE_LOOP,
+                                      A::CROSS_FADE_SEGWAY,     A::CROSS_FADE_SEGWAY};
+    static const RideStates HOVERBOARD = {A::ANIM_HOVERBOARD_IDLE_LOOP, A::ANIM_HOVERBOARD_IDLE_PIPE_LOOP,
+                                          A::ANIM_HOVERBOARD_IDLE_LOOP, A::ANIM_HOVERBOARD_IDLE_PIPE_LOOP,
+                                          A::CROSS_FADE_HOVERBOARD,     A::CROSS_FADE_HOVERBOARD};
+    static const RideStates ROLLERBLADES = {
+        A::ANIM_ROLLERBLADES_IDLE_LOOP, A::ANIM_ROLLERBLADES_IDLE_PIPE_LOOP,
+        A::ANIM_ROLLERBLADES_RUN_LOOP,  A::ANIM_ROLLERBLADES_RUN_PIPE_LOOP,
+        A::CROSS_FADE_ROLLERBLADES,     A::CROSS_FADE_ROLLERBLADES};
     switch (movementType) {
     case Movement::FOOT:
-        if (pipe) {
-            Play(ANIM_IDLE_PIPE_LOOP, CROSS_FADE_IDLE);
-        } else {
-            PlayRandomIdle();
-        }
-        break;
+        return &FOOT;
     case Movement::SEGWAY:
-        Play(pipe ? ANIM_SEGWAY_IDLE_PIPE_LOOP : ANIM_SEGWAY_IDLE_LOOP, CROSS_FADE_SEGWAY);
-        break;
+        return &SEGWAY;
     case Movement::HOVERBOARD:
-        Play(pipe ? ANIM_HOVERBOARD_IDLE_PIPE_LOOP : ANIM_HOVERBOARD_IDLE_LOOP, CROSS_FADE_HOVERBOARD);
-        break;
+        return &HOVERBOARD;
     case Movement::ROLLERBLADES:
-        Play(pipe ? ANIM_ROLLERBLADES_IDLE_PIPE_LOOP : ANIM_ROLLERBLADES_IDLE_LOOP, CROSS_FADE_ROLLERBLADES);
-        break;
+        return &ROLLERBLADES;
+    }
+    return nullptr;
+}
+} // namespace
+
+void CharacterAnimatorPlayer::PlayIdle(Holding holdingType, Movement movementType) {
+    const RideStates* states = StatesOf(movementType);
+    if (!states || (holdingType != Holding::NOTHING && holdingType != Holding::EXTENSION)) {
+        return;
+    }
+    const char* state = holdingType == Holding::EXTENSION ? states->idlePipe : states->idle;
+    if (state) {
+        Play(state, states->idleFade);
+    } else {
+        PlayRandomIdle();
     }
 }
 
 void CharacterAnimatorPlayer::PlayRun(Holding holdingType, Movement movementType) {
-    const bool pipe = holdingType == Holding::EXTENSION;
-    if (holdingType != Holding::NOTHING && !pipe) {
+    const RideStates* states = StatesOf(movementType);
+    if (!states || (holdingType != Holding::NOTHING && holdingType != Holding::EXTENSION)) {
         return;
     }
-    switch (movementType) {
-    case Movement::FOOT:
-        Play(pipe ? ANIM_RUN_PIPE_LOOP : ANIM_RUN_LOOP, CROSS_FADE_RUN);
-        break;
-    // Standing rides keep their idle pose while moving.
-    case Movement::SEGWAY:
-        Play(pipe ? ANIM_SEGWAY_IDLE_PIPE_LOOP : ANIM_SEGWAY_IDLE_LOOP, CROSS_FADE_SEGWAY);
-        break;
-    case Movement::HOVERBOARD:
-        Play(pipe ? ANIM_HOVERBOARD_IDLE_PIPE_LOOP : ANIM_HOVERBOARD_IDLE_LOOP, CROSS_FADE_HOVERBOARD);
-        break;
-    case Movement::ROLLERBLADES:
-        Play(pipe ? ANIM_ROLLERBLADES_RUN_PIPE_LOOP : ANIM_ROLLERBLADES_RUN_LOOP, CROSS_FADE_ROLLERBLADES);
-        break;
-    }
+    Play(holdingType == Holding::EXTENSION ? states->runPipe : states->run, states->runFade);
 }
 
 void CharacterAnimatorPlayer::PlayWithCallback(const char* state, float crossFade, int layer,
@@ -86,40 +101,37 @@ void CharacterAnimatorPlayer::PlayTruckOn() {
 }
 
 void CharacterAnimatorPlayer::PlayTransportOn(Movement movementType, Callback callback) {
-    switch (movementType) {
-    case Movement::SEGWAY:
-        PlayWithCallback(ANIM_SEGWAY_ON, CROSS_FADE_SEGWAY, 0, std::move(callback));
-        break;
-    case Movement::HOVERBOARD:
-        PlayWithCallback(ANIM_HOVERBOARD_ON, CROSS_FADE_HOVERBOARD, 0, std::move(callback));
-        break;
-    case Movement::ROLLERBLADES:
-        PlayWithCallback(ANIM_ROLLERBLADES_ON, CROSS_FADE_ROLLERBLADES, 0, std::move(callback));
-        break;
-    default:
-        if (callback) {
-            callback();
-        }
-        break;
-    }
+    PlayTransport(movementType, true, std::move(callback));
 }
 
 void CharacterAnimatorPlayer::PlayTransportOff(Movement movementType, Callback callback) {
+    PlayTransport(movementType, false, std::move(callback));
+}
+
+void CharacterAnimatorPlayer::PlayTransport(Movement movementType, bool on, Callback callback) {
+    const char* state = nullptr;
+    float crossFade = 0;
     switch (movementType) {
     case Movement::SEGWAY:
-        PlayWithCallback(ANIM_SEGWAY_OFF, CROSS_FADE_SEGWAY, 0, std::move(callback));
+        state = on ? ANIM_SEGWAY_ON : ANIM_SEGWAY_OFF;
+        crossFade = CROSS_FADE_SEGWAY;
         break;
     case Movement::HOVERBOARD:
-        PlayWithCallback(ANIM_HOVERBOARD_OFF, CROSS_FADE_HOVERBOARD, 0, std::move(callback));
+        state = on ? ANIM_HOVERBOARD_ON : ANIM_HOVERBOARD_OFF;
+        crossFade = CROSS_FADE_HOVERBOARD;
         break;
     case Movement::ROLLERBLADES:
-        PlayWithCallback(ANIM_ROLLERBLADES_OFF, CROSS_FADE_ROLLERBLADES, 0, std::move(callback));
+        state = on ? ANIM_ROLLERBLADES_ON : ANIM_ROLLERBLADES_OFF;
+        crossFade = CROSS_FADE_ROLLERBLADES;
         break;
     default:
-        if (callback) {
-            callback();
-        }
         break;
+    }
+    if (state) {
+        PlayWithCallback(state, crossFade, 0, std::move(callback));
+    } else if (callback) {
+        // On foot there is nothing to put on or take off.
+        callback();
     }
 }
 

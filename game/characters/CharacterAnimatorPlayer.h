@@ -60,6 +60,7 @@ public:
 
 private:
     void PlayWithCallback(const char* state, float crossFade, int layer, Callback callback);
+    void PlayTransport(GameEnums::CharacterMovementType movementType, bool on, Callback callback);
 
     engine::Handle<engine::GameObject> m_particleDrillHit;
     engine::Handle<engine::GameObject> m_particleBuff;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/IJoyControllable.h"
 #include "game/characters/TQInput.h"
 
@@ -89,6 +90,9 @@ void VirtualJoystick::Press() {
     m_initialMousePress = {p.x, p.y, 0};
     if (engine::GameObject* visuals = m_uiVisuals.Get()) {
         visuals->SetActive(true);
+        if (visuals->GetTransform()->GetChildCount() > 0) {
+            visuals->GetTransform()->GetChild(0)->SetLocalPosition({});
+        }
     }
     PlaceVisuals();
 }
@@ -128,7 +132,28 @@ void VirtualJoystick::Track() {
                                pointer.y - direction.y * m_followDistance * width, 0};
         PlaceVisuals();
     }
+    PlaceKnob(pointer);
     m_controllable->ControlChanged(offset * m_factor);
+}
+
+void VirtualJoystick::PlaceKnob(engine::Vec2 pointer) {
+    engine::GameObject* visuals = m_uiVisuals.Get();
+    engine::Transform* knob = visuals && visuals->GetTransform()->GetChildCount() > 0
+                                  ? visuals->GetTransform()->GetChild(0)
+                                  : nullptr;
+    auto* rect = visuals ? visuals->GetComponent<engine::ui::RectTransform>() : nullptr;
+    engine::Vec2 finger;
+    engine::Vec2 centre;
+    // The knob follows the finger up to the rim of the graphic.
+    if (knob && rect && rect->ScreenToLocalPoint(pointer, finger) &&
+        rect->ScreenToLocalPoint({m_initialMousePress.x, m_initialMousePress.y}, centre)) {
+        engine::Vec2 offset = finger - centre;
+        const float rim = rect->GetSize().x * 0.5f;
+        if (offset.Length() > rim && rim > 0) {
+            offset = offset.Normalized() * rim;
+        }
+        knob->SetLocalPosition({offset.x, offset.y, 0});
+    }
 }
 
 void VirtualJoystick::ResetStickPosition() {
@@ -141,8 +166,19 @@ void VirtualJoystick::ResetStickPosition() {
 }
 
 void VirtualJoystick::PlaceVisuals() {
-    if (engine::GameObject* visuals = m_uiVisuals.Get()) {
-        visuals->GetTransform()->SetPosition(m_initialMousePress);
+    engine::GameObject* visuals = m_uiVisuals.Get();
+    if (!visuals) {
+        return;
+    }
+    engine::Transform* t = visuals->GetTransform();
+    engine::Transform* parent = t->GetParent();
+    auto* parentRect = parent ? parent->GetGameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+    engine::Vec2 local;
+    // An interface graphic goes where the finger is on its canvas; it stays put until laid out once.
+    if (parentRect && parentRect->ScreenToLocalPoint({m_initialMousePress.x, m_initialMousePress.y}, local)) {
+        t->SetLocalPosition({local.x, local.y, 0});
+    } else if (!parentRect) {
+        t->SetPosition(m_initialMousePress);
     }
 }
 

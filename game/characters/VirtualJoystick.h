@@ -35,6 +35,7 @@ private:
     void Release();
     void Track();
     void PlaceVisuals();
+    void PlaceKnob(engine::Vec2 pointer);
 
     float m_followDistance = 0.3f;
     float m_deadZone = 0.05f;

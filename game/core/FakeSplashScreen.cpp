@@ -1,5 +1,7 @@
 #include "game/core/FakeSplashScreen.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,8 @@ void FakeSplashScreen::Awake() {
     engine::GameObject* groupObject = m_canvasGroup ? m_canvasGroup.Get() : GetGameObject();
     if (auto* group = groupObject->GetComponent<TQCore::IAlphaTarget>()) {
         group->SetAlpha(1.0f);
+    } else if (auto* cg = groupObject->GetComponent<engine::ui::CanvasGroup>()) {
+        cg->SetAlpha(1.0f);
     }
     GameplayEvents::SubscribeLevelGeneratedEvent(
         GameplayEvents::BasicDelegate::Bind(this, &FakeSplashScreen::GameplayEvents_LevelGeneratedEvent));

@@ -5,10 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/core/BarrelColourSelection.h"
 #include "game/core/ResourceItemData.h"
-#include "game/purchasing/ResourceIcon.h"
 #include "game/purchasing/SpeechBubbleAnimator.h"
 #include "game/purchasing/SpeechBubbleRow.h"
+#include "game/resources/LevelPalette.h"
 
 WC_REGISTER_COMPONENT(SpeechBubble);
 
@@ -50,7 +51,9 @@ SpeechBubbleRow* SpeechBubble::CreateRow(const ResourceItemData* resource, int q
         }
         return nullptr;
     }
-    row->SetIcon(ResourceIcon::SpriteFor(resource));
+    // Barrels show the level's barrel colour.
+    row->SetIcon(
+        SelectResourceIcon(*resource, LevelPalette::BarrelMaterials(), LevelPalette::EnvironmentColours()));
     row->SetQuantity(quantity);
     m_rowsContainer[type] = row;
     return row;

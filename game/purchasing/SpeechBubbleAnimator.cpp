@@ -1,11 +1,17 @@
 #include "game/purchasing/SpeechBubbleAnimator.h"
 
+#include "engine/core/AnimationStateRequirements.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "game/util/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(SpeechBubbleAnimator);
+WC_REQUIRE_ANIMATION_STATES(SpeechBubbleAnimator, SpeechBubbleAnimator::ANIM_APPEAR,
+                            SpeechBubbleAnimator::ANIM_DISAPPEAR, SpeechBubbleAnimator::ANIM_IDLE,
+                            SpeechBubbleAnimator::ANIM_IDLE_PULSE, SpeechBubbleAnimator::ANIM_PULSE,
+                            SpeechBubbleAnimator::ANIM_INCREASESIZE, SpeechBubbleAnimator::ANIM_DECREASESIZE,
+                            SpeechBubbleAnimator::ANIM_HIDDEN);
 
 void SpeechBubbleAnimator::Fields(engine::FieldSet& f) {
     f.Field("m_animator", m_animator);

@@ -4,8 +4,10 @@
 #include "engine/core/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/BarrelColourSelection.h"
 #include "game/core/ResourceItemData.h"
-#include "game/purchasing/ResourceIcon.h"
+#include "game/resources/LevelPalette.h"
+#include "game/resources/ResourceIcons.h"
 
 #include <string>
 
@@ -23,9 +25,10 @@ void SpeechBubbleFraction::Fields(engine::FieldSet& f) {
 }
 
 void SpeechBubbleFraction::Start() {
-    engine::ui::Image* icon = m_icon.Get();
-    if (icon && m_resourceData) {
-        ResourceIcon::ApplySprite(*icon, ResourceIcon::SpriteFor(m_resourceData));
+    if (m_resourceData) {
+        ResourceIcons::Apply(m_icon.Get(),
+                             SelectResourceIcon(*m_resourceData, LevelPalette::BarrelMaterials(),
+                                                LevelPalette::EnvironmentColours()));
     }
 }
 

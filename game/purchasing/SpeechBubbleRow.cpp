@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/purchasing/ResourceIcon.h"
+#include "game/resources/ResourceIcons.h"
 
 WC_REGISTER_COMPONENT(SpeechBubbleRow);
 WC_REGISTER_COMPONENT(SpeechBubbleRowRV);
@@ -34,9 +34,7 @@ void SpeechBubbleRow::SetQuantity(int quantity) {
 
 void SpeechBubbleRow::SetIcon(const std::string& icon) {
     m_iconName = icon;
-    if (engine::ui::Image* image = m_icon.Get()) {
-        ResourceIcon::ApplySprite(*image, icon);
-    }
+    ResourceIcons::Apply(m_icon.Get(), icon);
 }
 
 void SpeechBubbleRowRV::SetQuantity(int quantity) {

@@ -18,7 +18,7 @@ public:
 
     // Shows the number as a plain decimal.
     virtual void SetQuantity(int quantity);
-    // A sprite name (see ResourceIcon).
+    // A sprite name, drawn as its shape (ResourceIcons).
     void SetIcon(const std::string& icon);
 
     engine::ui::Text* GetQuantityText() const;

@@ -1,10 +1,13 @@
 #include "game/purchasing/TextBubbleAnimator.h"
 
+#include "engine/core/AnimationStateRequirements.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/util/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(TextBubbleAnimator);
+WC_REQUIRE_ANIMATION_STATES(TextBubbleAnimator, TextBubbleAnimator::ANIM_WARNING,
+                            TextBubbleAnimator::ANIM_NOTIFICATION, TextBubbleAnimator::ANIM_HIDDEN);
 
 void TextBubbleAnimator::Awake() {
     m_animator = GetComponent<TQCore::AnimatorHelper>();

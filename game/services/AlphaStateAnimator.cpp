@@ -1,5 +1,7 @@
 #include "game/services/AlphaStateAnimator.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -49,13 +51,17 @@ void AlphaStateAnimator::Play(const std::string& state, Callback onComplete) {
     runner->Stop(m_playing);
     engine::GameObject* targetObject = m_target ? m_target.Get() : GetGameObject();
     IAlphaTarget* target = targetObject->GetComponent<IAlphaTarget>();
-    m_playing = runner->Run(PlayRoutine(this, target, *found, std::move(onComplete)));
+    engine::ui::CanvasGroup* group = target ? nullptr : targetObject->GetComponent<engine::ui::CanvasGroup>();
+    m_playing = runner->Run(PlayRoutine(this, target, group, *found, std::move(onComplete)));
 }
 
 engine::Routine AlphaStateAnimator::PlayRoutine(engine::Handle<AlphaStateAnimator> self, IAlphaTarget* target,
-                                                AlphaState state, Callback onComplete) {
+                                                engine::ui::CanvasGroup* group, AlphaState state,
+                                                Callback onComplete) {
     if (target) {
         co_await RoutineUtils::LerpAlpha(target, state.m_from, state.m_to, state.m_duration, state.m_ease);
+    } else if (group) {
+        co_await RoutineUtils::LerpAlpha(group, state.m_from, state.m_to, state.m_duration, state.m_ease);
     } else {
         co_await engine::WaitSeconds{state.m_duration};
     }

@@ -1,4 +1,8 @@
 #pragma once
+
+namespace engine::ui {
+class CanvasGroup;
+}
 // An interface animator whose states are alpha tweens of the interface group on its object (or on
 // m_target): "Intro" 0 -> 1, "Outro" 1 -> 0, as authored. Without a group the state still takes its
 // time and calls back, so waiting flows finish.
@@ -41,7 +45,7 @@ public:
 
 private:
     static engine::Routine PlayRoutine(engine::Handle<AlphaStateAnimator> self, IAlphaTarget* target,
-                                       AlphaState state, Callback onComplete);
+                                       engine::ui::CanvasGroup* group, AlphaState state, Callback onComplete);
 
     std::vector<AlphaState> m_states;
     engine::Handle<engine::GameObject> m_target;

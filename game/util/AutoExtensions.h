@@ -106,6 +106,54 @@ public:
                                                  Callback finishedCallback = {}, bool clamp = true,
                                                  bool unscaledTime = false);
 
+    // Component forms (see RoutineUtils): an interface graphic's or a mesh renderer's colour, their
+    // alpha with red, green and blue read now, and an interface group's alpha.
+    static engine::RoutineHandle
+    AutoLerpColourTo(engine::ui::Graphic* graphic, engine::Color startColour, engine::Color endColour,
+                     float duration, EaseType type = EaseType::LINEAR, ColourCallback onValueChanged = {},
+                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+    static engine::RoutineHandle AutoLerpColourTo(engine::ui::Graphic* graphic, engine::Color startColour,
+                                                  engine::Color endColour, float duration, EaseFunction curve,
+                                                  ColourCallback onValueChanged = {},
+                                                  Callback finishedCallback = {}, bool clamp = true,
+                                                  bool unscaledTime = false);
+    static engine::RoutineHandle
+    AutoLerpColourTo(engine::MeshRenderer* renderer, engine::Color startColour, engine::Color endColour,
+                     float duration, EaseType type = EaseType::LINEAR, ColourCallback onValueChanged = {},
+                     Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+    static engine::RoutineHandle AutoLerpColourTo(engine::MeshRenderer* renderer, engine::Color startColour,
+                                                  engine::Color endColour, float duration, EaseFunction curve,
+                                                  ColourCallback onValueChanged = {},
+                                                  Callback finishedCallback = {}, bool clamp = true,
+                                                  bool unscaledTime = false);
+    static engine::RoutineHandle
+    AutoLerpAlphaTo(engine::ui::Graphic* graphic, float startAlpha, float endAlpha, float duration,
+                    EaseType type = EaseType::LINEAR, FloatCallback onValueChanged = {},
+                    Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+    static engine::RoutineHandle AutoLerpAlphaTo(engine::ui::Graphic* graphic, float startAlpha,
+                                                 float endAlpha, float duration, EaseFunction curve,
+                                                 FloatCallback onValueChanged = {},
+                                                 Callback finishedCallback = {}, bool clamp = true,
+                                                 bool unscaledTime = false);
+    static engine::RoutineHandle
+    AutoLerpAlphaTo(engine::MeshRenderer* renderer, float startAlpha, float endAlpha, float duration,
+                    EaseType type = EaseType::LINEAR, FloatCallback onValueChanged = {},
+                    Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+    static engine::RoutineHandle AutoLerpAlphaTo(engine::MeshRenderer* renderer, float startAlpha,
+                                                 float endAlpha, float duration, EaseFunction curve,
+                                                 FloatCallback onValueChanged = {},
+                                                 Callback finishedCallback = {}, bool clamp = true,
+                                                 bool unscaledTime = false);
+    static engine::RoutineHandle
+    AutoLerpAlphaTo(engine::ui::CanvasGroup* group, float startAlpha, float endAlpha, float duration,
+                    EaseType type = EaseType::LINEAR, FloatCallback onValueChanged = {},
+                    Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+    static engine::RoutineHandle AutoLerpAlphaTo(engine::ui::CanvasGroup* group, float startAlpha,
+                                                 float endAlpha, float duration, EaseFunction curve,
+                                                 FloatCallback onValueChanged = {},
+                                                 Callback finishedCallback = {}, bool clamp = true,
+                                                 bool unscaledTime = false);
+
     // LerpFloat on scaled time.
     static engine::RoutineHandle AutoLerpTo(float startValue, float endValue, float duration,
                                             FloatCallback valueChangedCallback,

@@ -14,8 +14,13 @@
 #include <functional>
 
 namespace engine {
+class MeshRenderer;
 class Transform;
-}
+} // namespace engine
+namespace engine::ui {
+class CanvasGroup;
+class Graphic;
+} // namespace engine::ui
 
 namespace TQCore {
 
@@ -179,6 +184,53 @@ public:
                                      bool unscaledTime = false);
     static engine::Routine LerpAlpha(IAlphaTarget* group, float startAlpha, float endAlpha, float duration,
                                      EaseFunction curve, FloatCallback onValueChanged = {},
+                                     Callback finishedCallback = {}, bool clamp = true,
+                                     bool unscaledTime = false);
+
+    // Component forms: the tweens above on an interface graphic (image, text), a mesh renderer's main
+    // colour ("_Color") or an interface group. Each makes its own adapter (TweenAdapters.h) and keeps
+    // it for as long as the routine lives; a null or destroyed component ends the tween quietly.
+    static engine::Routine
+    LerpGraphicColour(engine::ui::Graphic* graphic, engine::Color startColour, engine::Color endColour,
+                      float duration, EaseType type = EaseType::LINEAR, ColourCallback onValueChanged = {},
+                      Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+    static engine::Routine LerpGraphicColour(engine::ui::Graphic* graphic, engine::Color startColour,
+                                             engine::Color endColour, float duration, EaseFunction curve,
+                                             ColourCallback onValueChanged = {},
+                                             Callback finishedCallback = {}, bool clamp = true,
+                                             bool unscaledTime = false);
+    static engine::Routine
+    LerpRendererColour(engine::MeshRenderer* renderer, engine::Color startColour, engine::Color endColour,
+                       float duration, EaseType type = EaseType::LINEAR, ColourCallback onValueChanged = {},
+                       Callback finishedCallback = {}, bool clamp = true, bool unscaledTime = false);
+    static engine::Routine LerpRendererColour(engine::MeshRenderer* renderer, engine::Color startColour,
+                                              engine::Color endColour, float duration, EaseFunction curve,
+                                              ColourCallback onValueChanged = {},
+                                              Callback finishedCallback = {}, bool clamp = true,
+                                              bool unscaledTime = false);
+    // Red, green and blue are read when the routine is made, as in the target forms.
+    static engine::Routine LerpAlpha(engine::ui::Graphic* graphic, float startAlpha, float endAlpha,
+                                     float duration, EaseType type = EaseType::LINEAR,
+                                     FloatCallback onValueChanged = {}, Callback finishedCallback = {},
+                                     bool clamp = true, bool unscaledTime = false);
+    static engine::Routine LerpAlpha(engine::ui::Graphic* graphic, float startAlpha, float endAlpha,
+                                     float duration, EaseFunction curve, FloatCallback onValueChanged = {},
+                                     Callback finishedCallback = {}, bool clamp = true,
+                                     bool unscaledTime = false);
+    static engine::Routine LerpAlpha(engine::MeshRenderer* renderer, float startAlpha, float endAlpha,
+                                     float duration, EaseType type = EaseType::LINEAR,
+                                     FloatCallback onValueChanged = {}, Callback finishedCallback = {},
+                                     bool clamp = true, bool unscaledTime = false);
+    static engine::Routine LerpAlpha(engine::MeshRenderer* renderer, float startAlpha, float endAlpha,
+                                     float duration, EaseFunction curve, FloatCallback onValueChanged = {},
+                                     Callback finishedCallback = {}, bool clamp = true,
+                                     bool unscaledTime = false);
+    static engine::Routine LerpAlpha(engine::ui::CanvasGroup* group, float startAlpha, float endAlpha,
+                                     float duration, EaseType type = EaseType::LINEAR,
+                                     FloatCallback onValueChanged = {}, Callback finishedCallback = {},
+                                     bool clamp = true, bool unscaledTime = false);
+    static engine::Routine LerpAlpha(engine::ui::CanvasGroup* group, float startAlpha, float endAlpha,
+                                     float duration, EaseFunction curve, FloatCallback onValueChanged = {},
                                      Callback finishedCallback = {}, bool clamp = true,
                                      bool unscaledTime = false);
 };

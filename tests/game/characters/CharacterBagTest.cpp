@@ -224,6 +224,26 @@ TEST_F(CharacterBagTest, ARestoredStackStopsAtTheSlotsAndSkipsUnknownTypes) {
     EXPECT_TRUE(bag->IsBagFull());
 }
 
+TEST_F(CharacterBagTest, CarryLevelUpsGrowThePlayersBagOnlyAndAreKept) {
+    auto* player = MakeBag<CharacterBagPlayer>("player");
+    auto* worker = MakeBag<CharacterBagWorker>("worker_a");
+    const int playerBase = player->GetMaxBagSize();
+    const int workerBase = worker->GetMaxBagSize();
+    // Rounded to the nearest integer, halves to even: 2.5 adds 2, 1.5 adds 2.
+    GameplayEvents::SendLevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType::CARRY, 2.5f);
+    GameplayEvents::SendLevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType::CARRY, 1.5f);
+    GameplayEvents::SendLevelUpUpgradePurchasedEvent(GameEnums::LevelUpPurchaseType::SPEED, 3.0f);
+    EXPECT_EQ(player->GetMaxBagSize(), playerBase + 4);
+    EXPECT_EQ(player->GetSlots().size(), static_cast<std::size_t>(playerBase + 4));
+    EXPECT_EQ(worker->GetMaxBagSize(), workerBase);
+    EXPECT_EQ(Corvane::GetInt(CharacterBagPlayer::ADDITIONAL_CAPACITY_KEY, 0), 4);
+
+    // A damaged save cannot make the bag absurdly large.
+    Corvane::SetInt(CharacterBagPlayer::ADDITIONAL_CAPACITY_KEY, 2000000000);
+    auto* again = MakeBag<CharacterBagPlayer>("player_b");
+    EXPECT_EQ(again->GetMaxBagSize(), playerBase + CharacterBag::MAX_ADDITIONAL_CAPACITY);
+}
+
 } // namespace
 
 namespace {

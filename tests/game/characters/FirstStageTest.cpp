@@ -6,8 +6,8 @@
 #include "game/characters/Player.h"
 #include "game/core/GameplayEvents.h"
 #include "game/resources/ResourceCounter.h"
-#include "game/resources/ResourceItem.h"
 #include "game/resources/ResourceCounterContainer.h"
+#include "game/resources/ResourceItem.h"
 #include "game/resources/StorageAreaInput.h"
 #include "game/resources/StorageAreaOutput.h"
 
@@ -85,7 +85,8 @@ TEST_F(FirstStageTest, WorkerFillsItsBagAtTheOutputAndUnloadsIntoTheInput) {
     // Quit and relaunch: the areas hold what they held.
     Restart();
     LoadStage();
-    EXPECT_EQ(m_output->GetNumStoredResources(RT::OIL_BARREL), 12 - carried) << "no second batch of starter goods";
+    EXPECT_EQ(m_output->GetNumStoredResources(RT::OIL_BARREL), 12 - carried)
+        << "no second batch of starter goods";
     EXPECT_EQ(m_input->GetNumStoredResources(RT::OIL_BARREL), carried);
 }
 

@@ -13,6 +13,7 @@
 #include "game/characters/VirtualJoystick.h"
 #include "game/core/GameplayEvents.h"
 #include "game/persistence/Corvane.h"
+#include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveKeys.h"
 #include "game/resources/StorageAreaInput.h"
 
@@ -81,6 +82,30 @@ TEST_F(PlayerTest, EveryBlockReasonHoldsUntilItsOwnSourceLetsGo) {
     player->SetCanMove(true, Block::DRILLING);
     player->SetCanMove(false, Block::DRILLING);
     EXPECT_FALSE(player->CanMove());
+}
+
+// The carry buff: the player grows (once, however many rewards come), waits for its transform,
+// carries more for the buff's time, then shrinks back.
+TEST_F(PlayerTest, CarryBuffGrowsThePlayerOnceAndEndsOnItsTimer) {
+    Player* player = SpawnReturningPlayer();
+    const Vec3 normal = player->GetTransform()->GetLocalScale();
+    const int base = player->GetBag()->GetMaxBagSize();
+    const auto& rewards =
+        Corvane::GetGameSettings().gushwellSettings.mysteryBoxSettings.mysteryBoxRewardSettings;
+
+    GameplayEvents::SendMysteryBoxRewardObtainedEvent(GameEnums::MysteryBoxType::CARRY);
+    EXPECT_TRUE(player->IsBlocked(Block::HULK_BUFF));
+    Step(20);
+    GameplayEvents::SendMysteryBoxRewardObtainedEvent(GameEnums::MysteryBoxType::CARRY);
+    Step(60);
+    EXPECT_TRUE(player->CanMove()) << "free once the transform has played";
+    EXPECT_EQ(player->GetBag()->GetMaxBagSize(), base + rewards.hulkCarryValue);
+    EXPECT_NEAR(player->GetTransform()->GetLocalScale().x, normal.x * 1.35f, 1e-3f) << "not multiplied twice";
+
+    Step(static_cast<int>(rewards.hulkTimeMS / 1000) * 60 + 60);
+    EXPECT_NEAR(player->GetTransform()->GetLocalScale().x, normal.x, 1e-3f);
+    EXPECT_EQ(player->GetBag()->GetMaxBagSize(), base);
+    EXPECT_TRUE(player->CanMove());
 }
 
 TEST_F(PlayerTest, JoystickIgnoresTinyDragsAndItsCentreFollowsAFarFinger) {
@@ -206,6 +231,41 @@ TEST_F(PlayerTest, EveryStateThePlayerAnimatorPlaysIsInItsController) {
     }
     for (const char* state : {A::ANIM_BUFF0_LAYER, A::ANIM_BUFF100_LAYER}) {
         EXPECT_TRUE(controller.HasState(A::BUFF_LAYER, engine::StringToHash(state))) << state;
+    }
+}
+
+TEST_F(PlayerTest, IdleAndRunFollowWhatTheHandsHoldAndWhatTheFeetStandOn) {
+    Player* player = SpawnReturningPlayer();
+    CharacterAnimatorPlayer* animator = player->GetCharacterAnimator();
+    const engine::Animator& runtime = animator->GetComponent<engine::AnimatorComponent>()->GetAnimator();
+    using H = GameEnums::CharacterHoldingType;
+    using M = GameEnums::CharacterMovementType;
+    struct Case {
+        bool run;
+        H holding;
+        M movement;
+        const char* state;
+    };
+    const Case cases[] = {
+        {true, H::NOTHING, M::FOOT, "Run-loop"},
+        {true, H::EXTENSION, M::FOOT, "RunPipe-loop"},
+        {false, H::EXTENSION, M::FOOT, "IdlePipe-loop"},
+        {true, H::NOTHING, M::SEGWAY, "SegwayIdle-loop"}, // standing rides keep their idle pose
+        {true, H::EXTENSION, M::HOVERBOARD, "HoverboardIdlePipe-loop"},
+        {false, H::NOTHING, M::ROLLERBLADES, "RollerbladesIdle-loop"},
+        {true, H::EXTENSION, M::ROLLERBLADES, "RollerbladesRunPipe-loop"},
+    };
+    for (const Case& c : cases) {
+        if (c.run) {
+            animator->PlayRun(c.holding, c.movement);
+        } else {
+            animator->PlayIdle(c.holding, c.movement);
+        }
+        const int wanted = engine::StringToHash(c.state);
+        const bool playing = runtime.GetCurrentStateInfo(0).shortNameHash == wanted ||
+                             runtime.GetNextStateInfo(0).shortNameHash == wanted;
+        EXPECT_TRUE(playing) << c.state;
+        Step(30);
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The game from its main scene, headless, in a fresh data folder, stepped at 60 frames a second.
-// The player controller is not part of this build: a stand-in answers IntroEvent with StartGame, as
-// the player does once the service layer lets it play.
+// On a stage without a player a stand-in answers IntroEvent with StartGame, as the player does once
+// the service layer lets it play.
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameplayEvents.h"
 #include "game/core/Screen.h"
@@ -45,7 +46,7 @@ protected:
             w.subscribe(Delegate::Bind(&w, [this, name] { m_events.push_back(name); }));
         }
         GameplayEvents::SubscribeIntroEvent(Delegate::Bind(this, [this] {
-            if (m_playerStartsPlay && GameManager::Exist()) {
+            if (m_playerStartsPlay && GameManager::Exist() && !m_world->FindObjectOfType<Player>()) {
                 GameManager::Instance()->StartGame();
             }
         }));

@@ -166,7 +166,8 @@ TEST_F(FlowFixture, AutoCompleteRunsStagesThroughToTheNextLevel) {
         ASSERT_TRUE(RunUntil([] { return Count("IntroEvent") == 5; }));
         EXPECT_EQ(Count("StageComplete"), 4u);
         EXPECT_EQ(Count("LevelComplete"), 1u);
-        EXPECT_EQ(Count("GameStarted"), player ? 5u : 0u);
+        // The first stage's own player starts it either way.
+        EXPECT_EQ(Count("GameStarted"), player ? 5u : 1u);
         EXPECT_EQ(Progress().CurrentLevel(), 1);
         EXPECT_EQ(Progress().CurrentStage(), 1);
         EXPECT_TRUE(Loaded("Snow_Stage2"));

@@ -1,8 +1,11 @@
 #include "PurchaseFixture.h"
 
+#include "engine/input/Input.h"
 #include "game/characters/CharacterBagSaveData.h"
+#include "game/characters/Player.h"
 #include "game/core/GameManager.h"
 #include "game/persistence/GameSettings.h"
+#include "game/persistence/SaveKeys.h"
 #include "game/purchasing/IPurchaseRegistry.h"
 #include "game/purchasing/LevelRequirementsDataAsset.h"
 #include "game/resources/ResourceItem.h"
@@ -30,8 +33,13 @@ TEST_F(PurchaseAreaTest, BagDeliversOnlyWhatIsStillNeededItemByItem) {
     // What the bubble's barrel and can rows say after each landing.
     std::vector<std::string> seen;
     Carrier* carrier = MakeCarrier();
-    area->ListenToResourcesReceived(
-        [&] { seen.push_back("b" + RowText(area, RT::OIL_BARREL) + " c" + RowText(area, RT::JERRY_CAN)); });
+    area->ListenToResourcesReceived([&] {
+        std::string line = "b";
+        line += RowText(area, RT::OIL_BARREL);
+        line += " c";
+        line += RowText(area, RT::JERRY_CAN);
+        seen.push_back(line);
+    });
     Carry(carrier, {RT::JERRY_CAN, RT::JERRY_CAN, RT::JERRY_CAN, RT::OIL_BARREL, RT::JERRY_CAN, RT::JERRY_CAN,
                     RT::OIL_BARREL, RT::OIL_BARREL});
 
@@ -97,6 +105,44 @@ TEST_F(PurchaseAreaTest, AfterAPurchaseTheNextLevelWaitsForANewVisit) {
     area->EnableSpeechBubble(true);
     EXPECT_EQ(area->GetSpeechBubble()->GetRowCount(), 0);
     EXPECT_EQ(owner->calls.size(), 2u);
+}
+
+// The authored pad with the real player: walking on arms it, standing still pays, walking off lets go.
+TEST_F(PurchaseAreaTest, ThePlayerPaysByStandingOnThePad) {
+    engine::Input::Reset();
+    FakeOwner* owner = MakeOwner();
+    auto* area = MakeArea(owner, {Level({{RT::OIL_BARREL, 2}})});
+    area->EnableSpeechBubble(true);
+    Corvane::SetBool(SaveKeys::BOOL_VALUE, true, Player::IntroSubKey(Trellis::CurrentLevel()));
+    engine::GameObject* go = engine::Instantiate("Prefabs/Characters/Player");
+    go->GetTransform()->SetPosition(AREA_POS + engine::Vec3(0, 0, -6));
+    auto* player = go->GetComponent<Player>();
+    Step();
+    GameplayEvents::SendIntroEvent();
+    Step(2);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_FALSE(player->GetBag()->IsBagFull());
+        player->GetBag()->AddItem(carrytest::MakeItem(RT::OIL_BARREL));
+    }
+
+    engine::Input::SetInjectedSteering({0, 1});
+    for (int i = 0; i < 120 && !player->GetInteractionArea(); ++i) {
+        Step();
+    }
+    ASSERT_EQ(player->GetInteractionArea(), static_cast<IPlayerInteractionInterface*>(area));
+    EXPECT_EQ(area->GetInteractingPlayer(), player);
+    engine::Input::SetInjectedSteering({});
+    Step(90);
+    EXPECT_THAT(owner->calls, ElementsAre(FakeOwner::Call{0, player, false}));
+    EXPECT_EQ(BagCount(player, RT::OIL_BARREL), 1);
+
+    engine::Input::SetInjectedSteering({0, 1});
+    for (int i = 0; i < 120 && player->GetInteractionArea(); ++i) {
+        Step();
+    }
+    engine::Input::SetInjectedSteering({});
+    EXPECT_EQ(area->GetInteractingPlayer(), nullptr);
+    engine::Input::Reset();
 }
 
 TEST_F(PurchaseAreaTest, AHiddenZoneTakesNothing) {
@@ -281,6 +327,23 @@ TEST_F(PurchaseAreaTest, SavedValuesAreCutToTheAreasTables) {
         area->EnableSpeechBubble(true);
         EXPECT_EQ(Remaining(area, RT::OIL_BARREL), c.barrelsRemaining) << c.name;
     }
+}
+
+// A purchase is flushed at once; a process killed right after it keeps the new level.
+TEST_F(PurchaseAreaTest, APurchaseIsOnDiskAtOnce) {
+    auto* area = MakeArea(MakeOwner(), {Level({{RT::OIL_BARREL, 1}}), Level({{RT::OIL_BARREL, 1}})});
+    area->EnableSpeechBubble(true);
+    Carrier* carrier = MakeCarrier();
+    Carry(carrier, {RT::OIL_BARREL});
+    StandIn(area, carrier, 60);
+    ASSERT_EQ(area->GetPurchaseLevel(), 1);
+    DropWorld();
+    Corvane::ResetForTests();
+    Corvane::Init(m_dir.Path());
+    NewWorld();
+    AddAnimation();
+    ASSERT_TRUE(Record("machine_a"));
+    EXPECT_EQ(Record("machine_a")->purchaseLevel, 1);
 }
 
 TEST_F(PurchaseAreaTest, ForcedPurchaseSkipsResourcesAndExperience) {

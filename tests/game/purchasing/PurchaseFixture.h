@@ -171,7 +171,9 @@ protected:
     static std::optional<PurchaseAreaSaveData> Record(const std::string& id, int level = 0) {
         return HybridSaveManager::GetSavedDataFromKey<PurchaseAreaSaveData>(id, level);
     }
-    static int BagCount(Carrier* carrier, RT type) { return carrier->GetBag()->GetTotalBagCount(type); }
+    static int BagCount(CharacterBase* character, RT type) {
+        return character->GetBag()->GetTotalBagCount(type);
+    }
 
     void AddAnimation() {
         m_animation = std::make_unique<engine::AnimationSystem>();

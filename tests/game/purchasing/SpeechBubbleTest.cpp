@@ -2,7 +2,6 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
-#include "game/purchasing/ResourceIcon.h"
 #include "game/purchasing/SpeechBubbleAnimator.h"
 #include "game/purchasing/SpeechBubbleFraction.h"
 #include "game/purchasing/TextBubbleAnimator.h"
@@ -55,9 +54,6 @@ TEST_F(SpeechBubbleTest, OneRowPerTypeUnderTheRowParent) {
     ASSERT_NE(barrels, nullptr);
     EXPECT_EQ(barrels->GetTransform()->GetParent()->GetGameObject()->GetName(), "Panel");
     EXPECT_EQ(barrels->GetQuantityText()->GetText(), "4");
-    EXPECT_EQ(barrels->GetIcon(), "icon_oil_barrel");
-    ASSERT_NE(barrels->GetIconImage(), nullptr);
-    EXPECT_EQ(barrels->GetIconImage()->GetIcon(), engine::IconShape::Barrel);
     ASSERT_NE(bubble->CreateRow(carrytest::DataOf(RT::CANISTER), 2), nullptr);
     EXPECT_EQ(bubble->GetRowCount(), 2);
 
@@ -75,31 +71,23 @@ TEST_F(SpeechBubbleTest, OneRowPerTypeUnderTheRowParent) {
     EXPECT_EQ(bubble->GetRow(RT::CANISTER), nullptr);
 }
 
-TEST_F(SpeechBubbleTest, SpriteNamesPickTheDrawnIcon) {
+// Without the level's colour records a barrel row shows the plain barrel; each type its own shape.
+TEST_F(SpeechBubbleTest, RowsDrawTheirResourcesIcon) {
+    SpeechBubble* bubble = MakeBubble();
     const struct {
+        RT type;
         const char* sprite;
         engine::IconShape shape;
-        engine::Color color;
-    } cases[] = {
-        {"icon_oil_barrel", engine::IconShape::Barrel, engine::Color::Hex(0x2F7DD1)},
-        {"icon_oil_barrel_red", engine::IconShape::Barrel, engine::Color::Hex(0xE53935)},
-        {"Icon_Barrel_Yellow", engine::IconShape::Barrel, engine::Color::Hex(0xFDD835)},
-        {"icon_jerry_can", engine::IconShape::JerryCan, engine::Color::Hex(0xD84A3A)},
-        {"icon_canister", engine::IconShape::Canister, engine::Color::Hex(0x2BB39B)},
-        {"icon_gem", engine::IconShape::Star, engine::Color::Hex(0x123456)}, // unknown: left as authored
-    };
+    } cases[] = {{RT::OIL_BARREL, "icon_oil_barrel", engine::IconShape::Barrel},
+                 {RT::JERRY_CAN, "icon_jerry_can", engine::IconShape::JerryCan},
+                 {RT::CANISTER, "icon_canister", engine::IconShape::Canister}};
     for (const auto& c : cases) {
-        auto* image = engine::GameObject::Create("Icon")->AddComponent<engine::ui::Image>();
-        image->SetIcon(engine::IconShape::Star);
-        image->SetColor(engine::Color::Hex(0x123456));
-        ResourceIcon::ApplySprite(*image, c.sprite);
-        EXPECT_EQ(image->GetIcon(), c.shape) << c.sprite;
-        EXPECT_EQ(image->GetColor().r, c.color.r) << c.sprite;
-        EXPECT_EQ(image->GetColor().b, c.color.b) << c.sprite;
+        SpeechBubbleRow* row = bubble->CreateRow(carrytest::DataOf(c.type), 1);
+        ASSERT_TRUE(row && row->GetIconImage()) << c.sprite;
+        EXPECT_EQ(row->GetIcon(), c.sprite);
+        EXPECT_TRUE(row->GetIconImage()->HasIcon()) << c.sprite;
+        EXPECT_EQ(row->GetIconImage()->GetIcon(), c.shape) << c.sprite;
     }
-    // Without the level's colour records a barrel keeps its own sprite.
-    EXPECT_EQ(ResourceIcon::SpriteFor(carrytest::DataOf(RT::OIL_BARREL)), "icon_oil_barrel");
-    EXPECT_EQ(ResourceIcon::SpriteFor(nullptr), "");
 }
 
 TEST_F(SpeechBubbleTest, DisappearingRunsOnceAndNeverOnAHiddenBubble) {

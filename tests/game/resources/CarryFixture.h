@@ -1,6 +1,7 @@
 #pragma once
 // A world with physics, the authored assets and a running service layer in a fresh data folder.
 // Restart() is a quit and a relaunch on the same folder.
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -32,8 +33,14 @@ protected:
     void NewWorld() {
         m_world = std::make_unique<engine::World>();
         m_physics = std::make_unique<engine::PhysicsSystem>(*m_world);
+        m_animation = std::make_unique<engine::AnimationSystem>();
+        m_world->AddSystem(m_animation.get());
     }
     void DropWorld() {
+        if (m_world && m_animation) {
+            m_world->RemoveSystem(m_animation.get());
+        }
+        m_animation.reset();
         m_physics.reset();
         m_world.reset();
     }
@@ -54,4 +61,5 @@ protected:
     testsupport::TempDir m_dir;
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<engine::PhysicsSystem> m_physics;
+    std::unique_ptr<engine::AnimationSystem> m_animation;
 };

@@ -45,7 +45,8 @@ TEST_F(ResourceCounterTest, CountersAppearOncePerTypeInDisplayOrderAndFollowTheB
     auto* container = go->GetComponent<Container>();
     Step();
     ASSERT_THAT(container->GetDisplayOrder(), ElementsAre(RT::OIL_BARREL));
-    const auto* appear = container->GetCounter(RT::OIL_BARREL)->GetComponent<TQCore::AnimatorHelper>()->GetLayerData(0);
+    const auto* appear =
+        container->GetCounter(RT::OIL_BARREL)->GetComponent<TQCore::AnimatorHelper>()->GetLayerData(0);
     ASSERT_NE(appear, nullptr) << "the new counter plays its appearance";
 
     GameplayEvents::SendMachineBuiltEvent(GameEnums::MachineType::FURNACE_STATION, DataOf(RT::CANISTER));
