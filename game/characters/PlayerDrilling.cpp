@@ -100,7 +100,9 @@ engine::Routine PlayerDrilling::Sequence(engine::Vec3 deposit, Callback enablePo
     } else {
         *getOn.done = true;
     }
-    co_await engine::WaitUntil{[flag = getOn.done] { return *flag; }};
+    while (!*getOn.done) {
+        co_await engine::NextFrame{};
+    }
 
     const engine::Vec3 pushBack = PushBackPoint(start, target);
     // The drill bites now; the push-back follows a little later.

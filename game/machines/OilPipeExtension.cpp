@@ -89,7 +89,9 @@ void OilPipeExtension::ShowCrack(Callback initialOilPipeBuildCallback, bool unlo
 }
 
 bool OilPipeExtension::TryInteract(CharacterBase* player) {
-    if (m_hasBeenDrilled || !player ||
+    // Only through a shown crack: a hidden or built deposit has its collider off.
+    const engine::Collider* collider = m_interactionCollider.Get();
+    if (m_hasBeenDrilled || !player || (collider && !collider->IsEnabled()) ||
         player->GetHoldingType() == GameEnums::CharacterHoldingType::EXTENSION ||
         PlayerDrilling::IsCharacterDrilling(player)) {
         return false;
