@@ -49,6 +49,12 @@ void PopUpLevelProgressionMap::Fields(engine::FieldSet& f) {
     f.Field("m_buildRasterizedPath", m_buildRasterizedPath);
 }
 
+void PopUpLevelProgressionMap::Awake() {
+    if (!m_animatorHelper) {
+        m_animatorHelper = GetComponent<TQCore::AnimatorHelper>();
+    }
+}
+
 void PopUpLevelProgressionMap::Start() {
     // Opened by something that never configured it: show the level now current, so it still closes.
     if (!m_configured) {
@@ -173,7 +179,9 @@ engine::Routine PopUpLevelProgressionMap::UnlockFlow() {
     if (ProgressMapIsland* island = unlocking.Get()) {
         auto unlocked = std::make_shared<bool>(false);
         island->Unlock([unlocked] { *unlocked = true; });
-        co_await engine::WaitUntil{[unlocked, unlocking] { return *unlocked || !unlocking; }};
+        // Named, not a temporary: g++ 12 destroys a temporary awaiter holding a lambda twice.
+        engine::WaitUntil unlockEnded{[unlocked, unlocking] { return *unlocked || !unlocking; }};
+        co_await unlockEnded;
     }
     HapticHook::Trigger(HapticPulse::LIGHT);
     if (ProgressMapIsland* current = GetIsland(CURRENT)) {

@@ -6,9 +6,9 @@
 // The flow always ends: missing islands, animations or parts are skipped, and each wait on an
 // animation gives up after the state's length.
 //
-// Authored: "m_scrollTime", "m_animatorHelper", "m_mapSpriteDatas" ([{"mapSprites": [colours],
-// "theme": n}]), "m_scrollRect", "m_scrollTargetOffset" (where island 3 ends in the view),
-// "m_playerIconParent", "m_islandParent" (the scroll content), "m_xOffsetPos", "m_islandSpacing"
+// Authored: "m_scrollTime", "m_animatorHelper" (defaults to the one on this object), "m_mapSpriteDatas"
+// ([{"mapSprites": [colours], "theme": n}]), "m_scrollRect", "m_scrollTargetOffset" (where island 3 ends in
+// the view), "m_playerIconParent", "m_islandParent" (the scroll content), "m_xOffsetPos", "m_islandSpacing"
 // (vertical distance between islands), "m_islandTemplate", "m_playerIconObject", "m_splineParent",
 // "m_splinePoints", "m_buildRasterizedPath".
 #include "engine/core/Asset.h"
@@ -42,6 +42,7 @@ public:
     static constexpr int ISLAND_COUNT = 4;
 
     void Fields(engine::FieldSet& f) override;
+    void Awake() override;
     void Start() override;
 
     // Builds the map for level newLevelNum (the level just reached) and runs the flow; the callback

@@ -17,6 +17,12 @@ void ProgressMapIsland::Fields(engine::FieldSet& f) {
     f.Field("m_playerIconParent", m_playerIconParent);
 }
 
+void ProgressMapIsland::Awake() {
+    if (!m_animatorHelper) {
+        m_animatorHelper = GetComponent<TQCore::AnimatorHelper>();
+    }
+}
+
 void ProgressMapIsland::Configure(float xPos, const engine::Color* islandSprite) {
     if (engine::ui::RectTransform* child = m_positionalChild.Get()) {
         child->SetAnchoredPosition({xPos, child->GetAnchoredPosition().y});

@@ -3,7 +3,8 @@
 // animation states (old, active, locked, unlocking) and the seat of the player's icon.
 //
 // Authored: "m_positionalChild" (the element holding the picture), "m_islandImage" (its image),
-// "m_animatorHelper", "m_playerIconParent" (where the icon sits on this island).
+// "m_animatorHelper" (defaults to the one on this object), "m_playerIconParent" (where the icon sits
+// on this island).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -33,6 +34,7 @@ public:
     static constexpr int TEXT_LAYER = 1;
 
     void Fields(engine::FieldSet& f) override;
+    void Awake() override;
 
     // Moves the picture to anchored x = xPos (keeping its y) and shows islandSprite; without a
     // picture the image is hidden.
