@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 WC_REGISTER_COMPONENT(Pilot);
 
@@ -57,7 +58,11 @@ Pilot* Pilot::Install(const Settings& settings) {
     engine::GameObject* go = engine::GameObject::Create("Pilot");
     world.GetScenes().DontDestroyOnLoad(go);
     Pilot* pilot = go->AddComponent<Pilot>();
-    pilot->Configure(settings);
+    Settings chosen = settings;
+    if (const char* log = std::getenv("WILDCATTER_PILOT_LOG"); log && *log && *log != '0') {
+        chosen.logTasks = true;
+    }
+    pilot->Configure(chosen);
     return pilot;
 }
 
