@@ -80,13 +80,7 @@ void MachineBase::Awake() {
     if (PurchaseArea* area = m_purchaseArea.Get()) {
         area->Initialize(this, true);
     }
-    GE::SubscribeExtensionGrabbedEvent(
-        GE::ExtensionGrabbed::Bind(this, &MachineBase::GameplayEvents_ExtensionGrabbedEvent));
-    GE::SubscribeLevelUpUpgradePurchasedEvent(
-        GE::LevelUpUpgradePurchased::Bind(this, &MachineBase::GameplayEvents_LevelUpUpgradePurchasedEvent));
-    GE::SubscribeStageComplete(GE::BasicDelegate::Bind(this, &MachineBase::GameplayEvents_StageComplete));
-    GE::SubscribeMysteryBoxRewardObtainedEvent(
-        GE::MysteryBoxDelegate::Bind(this, &MachineBase::GameplayEvents_MysteryBoxRewardObtainedEvent));
+    Subscribe(true);
     m_subscribed = true;
 }
 
@@ -94,14 +88,28 @@ void MachineBase::OnDestroy() {
     if (!m_subscribed) {
         return;
     }
-    GE::UnsubscribeExtensionGrabbedEvent(
-        GE::ExtensionGrabbed::Bind(this, &MachineBase::GameplayEvents_ExtensionGrabbedEvent));
-    GE::UnsubscribeLevelUpUpgradePurchasedEvent(
-        GE::LevelUpUpgradePurchased::Bind(this, &MachineBase::GameplayEvents_LevelUpUpgradePurchasedEvent));
-    GE::UnsubscribeStageComplete(GE::BasicDelegate::Bind(this, &MachineBase::GameplayEvents_StageComplete));
-    GE::UnsubscribeMysteryBoxRewardObtainedEvent(
-        GE::MysteryBoxDelegate::Bind(this, &MachineBase::GameplayEvents_MysteryBoxRewardObtainedEvent));
+    Subscribe(false);
     m_subscribed = false;
+}
+
+void MachineBase::Subscribe(bool subscribe) {
+    const auto grabbed = GE::ExtensionGrabbed::Bind(this, &MachineBase::GameplayEvents_ExtensionGrabbedEvent);
+    const auto levelUp =
+        GE::LevelUpUpgradePurchased::Bind(this, &MachineBase::GameplayEvents_LevelUpUpgradePurchasedEvent);
+    const auto stageComplete = GE::BasicDelegate::Bind(this, &MachineBase::GameplayEvents_StageComplete);
+    const auto reward =
+        GE::MysteryBoxDelegate::Bind(this, &MachineBase::GameplayEvents_MysteryBoxRewardObtainedEvent);
+    if (subscribe) {
+        GE::SubscribeExtensionGrabbedEvent(grabbed);
+        GE::SubscribeLevelUpUpgradePurchasedEvent(levelUp);
+        GE::SubscribeStageComplete(stageComplete);
+        GE::SubscribeMysteryBoxRewardObtainedEvent(reward);
+    } else {
+        GE::UnsubscribeExtensionGrabbedEvent(grabbed);
+        GE::UnsubscribeLevelUpUpgradePurchasedEvent(levelUp);
+        GE::UnsubscribeStageComplete(stageComplete);
+        GE::UnsubscribeMysteryBoxRewardObtainedEvent(reward);
+    }
 }
 
 void MachineBase::Start() {
@@ -296,6 +304,11 @@ void MachineBase::ProcessingOnEnter() {
         RequestState(States::BLOCK_INPUT);
         return;
     }
+    PlayFirstHalf(animator);
+    PlayProcessingEffects(true);
+}
+
+void MachineBase::PlayFirstHalf(MachineProcessAnimator* animator) {
     animator->SetTime(GetProcessingTime());
     animator->Continue();
     engine::Handle<MachineBase> self(this);
@@ -304,7 +317,6 @@ void MachineBase::ProcessingOnEnter() {
             machine->RequestState(States::PROCESSED);
         }
     });
-    PlayProcessingEffects(true);
 }
 
 void MachineBase::PlayProcessingEffects(bool play) {
@@ -454,24 +466,12 @@ void MachineBase::CarryConnectionsOver(MachineContainer* from, MachineContainer*
 void MachineBase::RestartCycleOnNewModel() {
     // The old model's half routine died with it; run the current half again on the new animator.
     MachineProcessAnimator* animator = GetProcessAnimator();
-    if (IsState(States::PROCESSING)) {
-        if (!animator) {
-            RequestState(States::BLOCK_INPUT);
-            return;
-        }
-        animator->SetTime(GetProcessingTime());
-        animator->Continue();
-        engine::Handle<MachineBase> self(this);
-        animator->PlayProcessing([self] {
-            if (MachineBase* machine = self.Get()) {
-                machine->RequestState(States::PROCESSED);
-            }
-        });
+    const bool running = IsState(States::PROCESSING) || IsState(States::PROCESSED);
+    if (running && !animator) {
+        RequestState(States::BLOCK_INPUT);
+    } else if (IsState(States::PROCESSING)) {
+        PlayFirstHalf(animator);
     } else if (IsState(States::PROCESSED)) {
-        if (!animator) {
-            RequestState(States::BLOCK_INPUT);
-            return;
-        }
         animator->SetTime(GetProcessingTime());
         animator->Continue();
         PlaySecondHalf();

@@ -132,7 +132,9 @@ protected:
     float ProductionTime(const std::vector<std::int64_t>& tableMS) const;
 
 private:
+    void Subscribe(bool subscribe);
     void RegisterStates();
+    void PlayFirstHalf(MachineProcessAnimator* animator);
     void AppearFinished();
     void BrokenOnEnter();
     void LevelOverOnEnter();

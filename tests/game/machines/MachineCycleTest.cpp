@@ -1,5 +1,7 @@
 #include "MachineFixture.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "game/characters/CharacterBase.h"
 #include "game/machines/MachineBuildAnimator.h"
 #include "game/machines/MachineProductionTime.h"
 #include "game/persistence/GameSettings.h"
@@ -225,6 +227,40 @@ TEST_F(MachineCycleTest, AHiddenMachineIsBuiltWhenItsAreaIsPaidAndRegistersForEx
     Step(4);
     EXPECT_NE(again->GetCurrentModel(), nullptr);
     EXPECT_EQ(again->GetState(), MS::BLOCK_INPUT);
+}
+
+// A character that only stands where it is put.
+class Bystander : public CharacterBase {
+public:
+    static constexpr const char* TYPE_NAME = "MachineTestBystander";
+    const char* GetTypeName() const override { return TYPE_NAME; }
+    void IdleOnUpdate() override {}
+    void MovementOnUpdate() override {}
+    void MovementOnFixedUpdate() override {}
+};
+
+TEST_F(MachineCycleTest, ABuyerInsideTheFootprintIsPushedOutAndOneOutsideStays) {
+    auto* plant = Spawn<DistillationPlant>("Prefabs/Machines/DistillationPlant", {10, 0, 0});
+    auto* inside = engine::GameObject::Create("Inside")->AddComponent<Bystander>();
+    auto* outside = engine::GameObject::Create("Outside")->AddComponent<Bystander>();
+    inside->GetTransform()->SetPosition({10.9f, 0.2f, 0.1f});
+    outside->GetTransform()->SetPosition({16, 0.2f, 0});
+    Step(3);
+    const engine::Bounds box = plant->GetPurchaseArea()
+                                   ->GetGameObject()
+                                   ->GetComponentInChildren<engine::BoxCollider>(true)
+                                   ->GetBounds();
+    plant->OnPurchased(0, inside, false);
+    plant->OnPurchased(0, outside, false);
+    Step(static_cast<int>(MachineBase::PLAYER_MOVE_TIME * 60) + 3);
+    const Vec3 pushed = inside->GetTransform()->GetPosition();
+    // Out along its offset from the centre scaled by the box's half diagonal, kept within the box's
+    // edge, at its own height.
+    const float scale = box.Extents().Length();
+    EXPECT_NEAR(pushed.x, box.max.x, 1e-3f);
+    EXPECT_NEAR(pushed.z, 0.1f * scale, 1e-3f);
+    EXPECT_NEAR(pushed.y, 0.2f, 1e-4f);
+    EXPECT_NEAR(outside->GetTransform()->GetPosition().x, 16.0f, 1e-5f);
 }
 
 } // namespace
