@@ -109,13 +109,16 @@ engine::Transform* PopUpLevelProgressionMap::Content() const {
 void PopUpLevelProgressionMap::GenerateMap(const std::array<const engine::Color*, ISLAND_COUNT>& pictures,
                                            float x) {
     engine::Transform* parent = m_islandParent ? m_islandParent.Get() : Content();
-    for (int i = 0; i < ISLAND_COUNT; ++i) {
-        engine::GameObject* go =
-            m_islandTemplate.IsSet() ? engine::Instantiate(m_islandTemplate, parent) : nullptr;
+    const bool haveTemplate =
+        m_islandTemplate.IsSet() && engine::Resources::TemplateExists(m_islandTemplate.path);
+    if (!haveTemplate) {
+        GameLog("level map: no island template \"" + m_islandTemplate.path + "\"; the map shows no islands");
+    }
+    for (int i = 0; i < ISLAND_COUNT && haveTemplate; ++i) {
+        engine::GameObject* go = engine::Instantiate(m_islandTemplate, parent);
         ProgressMapIsland* island = go ? go->GetComponent<ProgressMapIsland>() : nullptr;
         if (!island) {
-            GameLog("level map: island template \"" + m_islandTemplate.path +
-                    "\" missing or without an island");
+            GameLog("level map: island template \"" + m_islandTemplate.path + "\" has no island");
             if (go) {
                 engine::Destroy(go);
             }

@@ -4,12 +4,12 @@
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/ui/Image.h"
+#include "game/core/FlowFixture.h"
 #include "game/core/LevelCompleteScreen.h"
 #include "game/meta/HapticHook.h"
 #include "game/meta/MapPathGraphic.h"
 #include "game/meta/ProgressMapIsland.h"
 #include "game/services/ServiceCanvas.h"
-#include "tests/game/core/FlowFixture.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -124,6 +124,7 @@ TEST_F(LevelMapTest, TheFlowEndsWhenPartsOrAnimationsAreMissing) {
         nlohmann::json overrides;
         bool breakIslandAnimators;
         int islands;
+        bool breakMapAnimator = false;
     };
     const Case cases[] = {
         {"no island template",
@@ -131,7 +132,8 @@ TEST_F(LevelMapTest, TheFlowEndsWhenPartsOrAnimationsAreMissing) {
          false,
          0},
         {"no intro state", {{"AnimatorHelper", {{"m_animStates", nlohmann::json::array()}}}}, false, 4},
-        {"pop-up animator switched off", {{"Animator", {{"enabled", false}}}}, false, 4},
+        // Switched off once running (the helper switches it on when enabled): requests are dropped.
+        {"pop-up animator switched off", nlohmann::json::object(), false, 4, true},
         {"island animators switched off", nlohmann::json::object(), true, 4},
         {"no scroll view, icon or path",
          {{"PopUpLevelProgressionMap",
@@ -152,6 +154,9 @@ TEST_F(LevelMapTest, TheFlowEndsWhenPartsOrAnimationsAreMissing) {
         int finished = 0;
         PopUpLevelProgressionMap* map = OpenMap(c.overrides, &closed);
         ASSERT_NE(map, nullptr);
+        if (c.breakMapAnimator) {
+            map->GetComponent<engine::AnimatorComponent>()->SetEnabled(false);
+        }
         map->Config(1, [&finished] { ++finished; });
         int islands = 0;
         for (int i = 0; i < PopUpLevelProgressionMap::ISLAND_COUNT; ++i) {
