@@ -20,6 +20,8 @@
 #include "game/core/GameTagsLayers.h"
 #include "game/core/GameplayEvents.h"
 #include "game/core/TimeController.h"
+#include "game/machines/MachineBase.h"
+#include "game/machines/MachineExtensionBase.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveKeys.h"
@@ -373,6 +375,53 @@ void Player::OnCharacterTriggerEnter(engine::Collider* other) {
     if (IPlayerInteractionInterface* area = FindInteraction(other)) {
         area->OnPlayerEnter(this);
         SetInteractionArea(area);
+    }
+    TryGrabExtension(other);
+    TryConnectHeldExtension(other);
+}
+
+void Player::TryGrabExtension(engine::Collider* other) {
+    static const int pipelineLayer = engine::Layers::NameToLayer(GameTagsLayers::LAYER_PIPELINE);
+    if (!other || other->GetGameObject()->GetLayer() != pipelineLayer ||
+        m_holdingType != GameEnums::CharacterHoldingType::NOTHING) {
+        return;
+    }
+    MachineExtensionBase* extension = other->GetGameObject()->GetComponent<MachineExtensionBase>();
+    if (!extension || extension->IsConnected() || !extension->Grab(m_extensionPoint.Get(), {})) {
+        return;
+    }
+    m_holdingType = GameEnums::CharacterHoldingType::EXTENSION;
+    m_currentHeldExtension = extension;
+    m_heldExtensionType = extension->GetExtensionType();
+    ReplayStateAnimation();
+    TogglePipelineHolder();
+}
+
+void Player::TryConnectHeldExtension(engine::Collider* other) {
+    static const int connectorLayer = engine::Layers::NameToLayer(GameTagsLayers::LAYER_CONNECTOR);
+    MachineExtensionBase* extension = m_currentHeldExtension.Get();
+    if (!other || other->GetGameObject()->GetLayer() != connectorLayer || !extension ||
+        m_holdingType != GameEnums::CharacterHoldingType::EXTENSION) {
+        return;
+    }
+    MachineBase* machine = other->GetGameObject()->GetComponentInParent<MachineBase>();
+    Vec3 connectedPos;
+    if (!machine || !machine->TryConnectExtension(extension, connectedPos, -1, false)) {
+        return;
+    }
+    m_holdingType = GameEnums::CharacterHoldingType::NOTHING;
+    m_currentHeldExtension = nullptr;
+    ReplayStateAnimation();
+    TogglePipelineHolder();
+}
+
+void Player::ReplayStateAnimation() {
+    if (GetState() == States::IDLE) {
+        PlayIdleAnimation();
+    } else if (GetState() == States::MOVEMENT) {
+        if (CharacterAnimator* animator = m_characterAnimator.Get()) {
+            animator->PlayRun(m_holdingType, m_movementType);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class IPlayerInteractionInterface;
+class MachineExtensionBase;
 class PlayerInput;
 
 class Player : public CharacterBase {
@@ -81,6 +82,11 @@ private:
     void ApplyMovement();
     void TurnModel();
     void SetInteractionArea(IPlayerInteractionInterface* area);
+    // Walking into a free rope end with empty hands picks it up; into a machine's socket trigger while
+    // holding one plugs it in.
+    void TryGrabExtension(engine::Collider* other);
+    void TryConnectHeldExtension(engine::Collider* other);
+    void ReplayStateAnimation();
     void SetKinematic(bool kinematic);
     void PlayIdleAnimation();
 
@@ -111,6 +117,7 @@ private:
     engine::Handle<engine::GameObject> m_extensionElectric;
     engine::Handle<engine::GameObject> m_extensionPump;
     GameEnums::ExtensionType m_heldExtensionType = GameEnums::ExtensionType::NONE;
+    engine::Handle<MachineExtensionBase> m_currentHeldExtension;
     float m_scaleMulti = 1.4f;
     engine::Vec3 m_normalScale{1, 1, 1};
     bool m_isDrilling = false;

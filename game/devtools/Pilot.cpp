@@ -198,7 +198,8 @@ void Pilot::SetTask(pilot::Task task) {
         m_steppingOut = false;
         m_standingTime = 0;
         if (m_settings.logTasks && task.kind != pilot::TaskKind::NONE) {
-            engine::Log("pilot: " + task.description);
+            engine::Log("pilot: [" + Seconds(engine::Time::TimeAsDouble() - m_stageStart) + " s] " +
+                        task.description);
         }
     }
     m_task = std::move(task);

@@ -43,8 +43,9 @@ using engine::Vec3;
 constexpr float INF = std::numeric_limits<float>::max();
 // Chains are at most oil station -> still -> furnace; one pass per link settles the wants.
 constexpr int CHAIN_PASSES = 3;
-// Standing on an output, a new product lands under the worker's feet.
 constexpr float WAIT_RADIUS = 0.6f;
+// From an output's centre to where the worker waits beside it.
+constexpr float WAIT_OFFSET = 2.4f;
 
 float GroundDistance(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x;
@@ -145,23 +146,43 @@ Task Planner::Choose(const StageView& view, GameEnums::ExtensionType heldType) c
         return {};
     }
     if (view.worker.holdingExtension) {
-        return Connect(view, heldType);
-    }
-    if (Task t = Drill(view); t.kind != TaskKind::NONE) {
-        return t;
-    }
-    if (Task t = Grab(view); t.kind != TaskKind::NONE) {
-        return t;
+        // A rope end picked up on the way whose machine is not built yet rides along meanwhile.
+        if (Task t = Connect(view, heldType); t.kind == TaskKind::CONNECT) {
+            return t;
+        }
+    } else {
+        if (Task t = Drill(view); t.kind != TaskKind::NONE) {
+            return t;
+        }
+        if (Task t = Grab(view); t.kind != TaskKind::NONE) {
+            return t;
+        }
     }
     const std::vector<int> wants = InputWants(view);
+    if (Task t = KeepDelivering(view, wants); t.kind != TaskKind::NONE) {
+        return t;
+    }
     const Counts demand = Demand(view);
-    Task deliver = Deliver(view, wants);
-    Task collect = view.worker.Full() ? Task{} : Collect(view, demand);
-    // Fill up while something that is still wanted lies on an output, then go and deliver.
-    if (collect.kind != TaskKind::NONE) {
+    // Fill up while something that is still wanted lies on an output.
+    if (Task collect = view.worker.Full() ? Task{} : Collect(view, demand); collect.kind != TaskKind::NONE) {
         return collect;
     }
-    if (deliver.kind != TaskKind::NONE) {
+    Counts sinkNeeds{};
+    bool sinkStarving = false;
+    if (Task deliver = Deliver(view, wants, sinkNeeds, sinkStarving); deliver.kind != TaskKind::NONE) {
+        // Walk over with a full load, or with all the place needs; wait for more while more is coming.
+        Counts missing{};
+        bool carriesAll = true;
+        for (int t = 0; t < RESOURCE_TYPES; ++t) {
+            missing[t] = std::max(0, sinkNeeds[t] - view.worker.carried[t]);
+            carriesAll = carriesAll && missing[t] == 0;
+        }
+        if (!view.worker.Full() && !carriesAll && !sinkStarving) {
+            if (Task more = WaitForProducts(view, missing, "gathering a load: ");
+                more.kind != TaskKind::NONE) {
+                return more;
+            }
+        }
         return deliver;
     }
     if (view.worker.Full()) {
@@ -190,8 +211,7 @@ Task Planner::Connect(const StageView& view, GameEnums::ExtensionType heldType) 
         }
     }
     if (!best) {
-        return MakeTask(TaskKind::WAIT, view.worker.position, nullptr,
-                        "holding a rope end with no free socket to plug it into");
+        return {};
     }
     Task task =
         MakeTask(TaskKind::CONNECT, spot, best->machine.Get(), "plugging a rope end into " + best->label);
@@ -243,17 +263,22 @@ Task Planner::Grab(const StageView& view) const {
     return task;
 }
 
-Task Planner::Deliver(const StageView& view, const std::vector<int>& wants) const {
+Task Planner::Deliver(const StageView& view, const std::vector<int>& wants, Counts& sinkNeeds,
+                      bool& sinkStarving) const {
     const Counts& carried = view.worker.carried;
+    sinkNeeds = {};
+    sinkStarving = false;
     // Purchases first (they open production), then inputs that are still wanted, then the vehicle.
     Task best;
     int bestClass = 3;
     float bestDistance = INF;
-    auto consider = [&](int cls, float distance, Task task) {
+    auto consider = [&](int cls, float distance, Task task, const Counts& needs, bool starving) {
         if (cls < bestClass || (cls == bestClass && distance < bestDistance)) {
             bestClass = cls;
             bestDistance = distance;
             best = std::move(task);
+            sinkNeeds = needs;
+            sinkStarving = starving;
         }
     };
     for (const PurchaseInfo& p : view.purchases) {
@@ -265,7 +290,8 @@ Task Planner::Deliver(const StageView& view, const std::vector<int>& wants) cons
         task.standStill = true;
         task.arriveRadius = std::max(0.3f, p.halfSize * 0.4f);
         task.zoneHalfSize = p.halfSize;
-        consider(p.vehicle ? 2 : 0, GroundDistance(view.worker.position, p.center), std::move(task));
+        consider(p.vehicle ? 2 : 0, GroundDistance(view.worker.position, p.center), std::move(task),
+                 p.remaining, false);
     }
     for (size_t i = 0; i < view.inputs.size(); ++i) {
         const InputInfo& in = view.inputs[i];
@@ -278,9 +304,36 @@ Task Planner::Deliver(const StageView& view, const std::vector<int>& wants) cons
                              "feeding " + Describe(carried, wanted) + " into " + in.label);
         task.standStill = true;
         task.arriveRadius = 0.5f;
-        consider(1, GroundDistance(view.worker.position, in.center), std::move(task));
+        // An empty input means an idle machine: whatever is carried is worth bringing now.
+        consider(1, GroundDistance(view.worker.position, in.center), std::move(task), wanted, in.stored == 0);
     }
     return best;
+}
+
+Task Planner::KeepDelivering(const StageView& view, const std::vector<int>& wants) const {
+    const engine::Object* zone = view.worker.standingIn.GetObject();
+    if (!zone) {
+        return {};
+    }
+    Counts ignored{};
+    bool starving = false;
+    StageView here = view;
+    // Only the zone stood in competes.
+    here.purchases.clear();
+    for (const PurchaseInfo& p : view.purchases) {
+        if (p.area.Get() == zone && !p.didPurchase) {
+            here.purchases.push_back(p);
+        }
+    }
+    here.inputs.clear();
+    std::vector<int> hereWants;
+    for (size_t i = 0; i < view.inputs.size(); ++i) {
+        if (view.inputs[i].area.Get() == zone) {
+            here.inputs.push_back(view.inputs[i]);
+            hereWants.push_back(wants[i]);
+        }
+    }
+    return Deliver(here, hereWants, ignored, starving);
 }
 
 Task Planner::Collect(const StageView& view, const Counts& demand) const {
@@ -345,28 +398,44 @@ Task Planner::MakeRoom(const StageView& view) const {
 }
 
 Task Planner::Wait(const StageView& view, const Counts& demand) const {
-    // By the output whose product is most wanted and not yet carried.
+    Counts missing{};
+    for (int t = 0; t < RESOURCE_TYPES; ++t) {
+        missing[t] = std::max(0, demand[t] - view.worker.carried[t]);
+    }
+    if (Task task = WaitForProducts(view, missing, "waiting: "); task.kind != TaskKind::NONE) {
+        return task;
+    }
+    return MakeTask(TaskKind::WAIT, view.worker.position, nullptr,
+                    "waiting: nothing on the stage needs doing");
+}
+
+Task Planner::WaitForProducts(const StageView& view, const Counts& missing, const std::string& why) const {
+    // Beside the running machine whose product is most missed, nearest first among equals.
     const OutputInfo* best = nullptr;
     int bestMissing = 0;
     float bestDistance = INF;
     for (const OutputInfo& o : view.outputs) {
-        if (o.produces < 0) {
+        if (o.produces < 0 || !o.running || missing[o.produces] <= 0) {
             continue;
         }
-        const int missing = demand[o.produces] - view.worker.carried[o.produces];
+        const int m = missing[o.produces];
         const float d = GroundDistance(view.worker.position, o.center);
-        if (missing > bestMissing || (missing == bestMissing && missing > 0 && d < bestDistance)) {
+        if (m > bestMissing || (m == bestMissing && d < bestDistance)) {
             best = &o;
-            bestMissing = missing;
+            bestMissing = m;
             bestDistance = d;
         }
     }
     if (!best) {
-        return MakeTask(TaskKind::WAIT, view.worker.position, nullptr,
-                        "waiting: nothing on the stage needs doing");
+        return {};
     }
-    Task task = MakeTask(TaskKind::WAIT, best->center, best->area.Get(),
-                         "waiting for " + std::string(ResourceName(best->produces)) + " at " + best->label);
+    // Beside the pile rather than on it: products that land under the worker's feet are only picked
+    // up when walked into.
+    Vec3 away = view.worker.position - best->center;
+    away.y = 0;
+    away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(0, 0, -1);
+    Task task = MakeTask(TaskKind::WAIT, best->center + away * WAIT_OFFSET, best->area.Get(),
+                         why + "more " + std::string(ResourceName(best->produces)) + " at " + best->label);
     task.arriveRadius = WAIT_RADIUS;
     return task;
 }

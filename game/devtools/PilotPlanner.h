@@ -24,10 +24,16 @@ private:
     Task Connect(const StageView& view, GameEnums::ExtensionType heldType) const;
     Task Drill(const StageView& view) const;
     Task Grab(const StageView& view) const;
-    Task Deliver(const StageView& view, const std::vector<int>& wants) const;
+    // The best place to unload at; sinkNeeds gets what it still wants, sinkStarving whether its
+    // machine stands idle for want of input.
+    Task Deliver(const StageView& view, const std::vector<int>& wants, Counts& sinkNeeds,
+                 bool& sinkStarving) const;
+    // Standing in a zone that still takes something carried: stay until it has it all.
+    Task KeepDelivering(const StageView& view, const std::vector<int>& wants) const;
     Task Collect(const StageView& view, const Counts& demand) const;
     Task MakeRoom(const StageView& view) const;
     Task Wait(const StageView& view, const Counts& demand) const;
+    Task WaitForProducts(const StageView& view, const Counts& missing, const std::string& why) const;
 };
 
 } // namespace pilot

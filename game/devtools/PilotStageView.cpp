@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace pilot {
 
@@ -72,6 +73,87 @@ bool Live(const engine::Component* c) {
     return c->IsEnabled() && c->GetGameObject()->IsActiveInHierarchy();
 }
 
+// The stage's components the pilot looks at, found in one pass. What a component is depends only on
+// its class, so each class is worked out once (by its type name) instead of casting every component
+// of the stage to every kind on every look.
+struct Found {
+    Player* player = nullptr;
+    std::vector<StorageAreaOutput*> outputs;
+    std::vector<StorageAreaInput*> inputs;
+    std::vector<PurchaseArea*> purchases;
+    std::vector<MachineBase*> machines;
+    std::vector<MachineResourceDependant*> dependants;
+    std::vector<MachineExtensionBase*> extensions;
+    std::vector<OilPipeExtension*> pipes;
+};
+
+enum Kind : unsigned {
+    PLAYER = 1u << 0,
+    OUTPUT = 1u << 1,
+    INPUT = 1u << 2,
+    PURCHASE = 1u << 3,
+    MACHINE = 1u << 4,
+    DEPENDANT = 1u << 5,
+    EXTENSION = 1u << 6,
+    PIPE = 1u << 7,
+};
+
+unsigned Classify(engine::Component* c) {
+    static std::unordered_map<const char*, unsigned> kinds;
+    const char* name = c->GetTypeName();
+    if (auto it = kinds.find(name); it != kinds.end()) {
+        return it->second;
+    }
+    unsigned kind = 0;
+    kind |= dynamic_cast<Player*>(c) ? PLAYER : 0u;
+    kind |= dynamic_cast<StorageAreaOutput*>(c) ? OUTPUT : 0u;
+    kind |= dynamic_cast<StorageAreaInput*>(c) ? INPUT : 0u;
+    kind |= dynamic_cast<PurchaseArea*>(c) ? PURCHASE : 0u;
+    kind |= dynamic_cast<MachineBase*>(c) ? MACHINE : 0u;
+    kind |= dynamic_cast<MachineResourceDependant*>(c) ? DEPENDANT : 0u;
+    kind |= dynamic_cast<MachineExtensionBase*>(c) ? EXTENSION : 0u;
+    kind |= dynamic_cast<OilPipeExtension*>(c) ? PIPE : 0u;
+    kinds.emplace(name, kind);
+    return kind;
+}
+
+Found Scan(const engine::World& world) {
+    Found found;
+    std::vector<engine::Component*> all;
+    world.FindObjectsOfType(all);
+    for (engine::Component* c : all) {
+        const unsigned kind = Classify(c);
+        if (kind == 0) {
+            continue;
+        }
+        if ((kind & PLAYER) && !found.player) {
+            found.player = static_cast<Player*>(c);
+        }
+        if (kind & OUTPUT) {
+            found.outputs.push_back(static_cast<StorageAreaOutput*>(c));
+        }
+        if (kind & INPUT) {
+            found.inputs.push_back(static_cast<StorageAreaInput*>(c));
+        }
+        if (kind & PURCHASE) {
+            found.purchases.push_back(static_cast<PurchaseArea*>(c));
+        }
+        if (kind & MACHINE) {
+            found.machines.push_back(static_cast<MachineBase*>(c));
+        }
+        if (kind & DEPENDANT) {
+            found.dependants.push_back(static_cast<MachineResourceDependant*>(c));
+        }
+        if (kind & EXTENSION) {
+            found.extensions.push_back(static_cast<MachineExtensionBase*>(c));
+        }
+        if (kind & PIPE) {
+            found.pipes.push_back(static_cast<OilPipeExtension*>(c));
+        }
+    }
+    return found;
+}
+
 // A live collider of `layer` under `root` for which `accept` holds; null when there is none.
 template <class Accept>
 engine::Collider* FindCollider(engine::GameObject* root, const char* layer, Accept accept) {
@@ -103,8 +185,8 @@ bool MachineStanding(const MachineBase& machine) {
     return state != S::HIDDEN && state != S::BROKEN && state != S::LEVEL_OVER;
 }
 
-void ReadWorker(const engine::World& world, WorkerInfo& worker) {
-    Player* player = world.FindObjectOfType<Player>();
+void ReadWorker(const Found& found, WorkerInfo& worker) {
+    Player* player = found.player;
     if (!player) {
         return;
     }
@@ -113,6 +195,7 @@ void ReadWorker(const engine::World& world, WorkerInfo& worker) {
     worker.position = player->GetTransform()->GetPosition();
     worker.canMove = player->CanMove();
     worker.holdingExtension = player->GetHoldingType() == GameEnums::CharacterHoldingType::EXTENSION;
+    worker.standingIn.Assign(dynamic_cast<const engine::Object*>(player->GetInteractionArea()));
     if (const CharacterBag* bag = player->GetBag()) {
         for (int t = 0; t < RESOURCE_TYPES; ++t) {
             worker.carried[t] = bag->GetTotalBagCount(static_cast<GameEnums::ResourceType>(t));
@@ -122,24 +205,34 @@ void ReadWorker(const engine::World& world, WorkerInfo& worker) {
     }
 }
 
-void ReadOutputs(const engine::World& world, std::vector<OutputInfo>& out) {
-    std::map<const StorageAreaOutput*, int> products;
-    std::vector<MachineBase*> machines;
-    world.FindObjectsOfType(machines);
-    for (const MachineBase* machine : machines) {
+// Making something now, or about to: a machine with input waiting starts its next cycle by itself.
+bool MachineRunning(const MachineBase& machine) {
+    using S = MachineBase::States;
+    const S state = machine.GetState();
+    if (state == S::PROCESSING || state == S::PROCESSED || state == S::BLOCK_OUTPUT) {
+        return true;
+    }
+    const auto* dependant = dynamic_cast<const MachineResourceDependant*>(&machine);
+    const StorageAreaInput* input = dependant ? dependant->GetStorageInput() : nullptr;
+    return state == S::BLOCK_INPUT && input && input->HasResource();
+}
+
+void ReadOutputs(const Found& found, std::vector<OutputInfo>& out) {
+    std::map<const StorageAreaOutput*, const MachineBase*> makers;
+    for (const MachineBase* machine : found.machines) {
         if (machine->GetStorageOutput() && machine->GetResourceData() && MachineStanding(*machine)) {
-            products[machine->GetStorageOutput()] = Index(machine->GetResourceData()->type);
+            makers[machine->GetStorageOutput()] = machine;
         }
     }
-    std::vector<StorageAreaOutput*> areas;
-    world.FindObjectsOfType(areas);
-    for (StorageAreaOutput* area : areas) {
+    for (StorageAreaOutput* area : found.outputs) {
         OutputInfo info;
         info.area = area;
         info.center = area->GetWorldCenterPosition();
         info.label = Label(area);
-        auto product = products.find(area);
-        info.produces = product == products.end() ? -1 : product->second;
+        if (auto maker = makers.find(area); maker != makers.end()) {
+            info.produces = Index(maker->second->GetResourceData()->type);
+            info.running = MachineRunning(*maker->second);
+        }
         for (const auto& slot : area->GetSlots()) {
             const ResourceItem* item = slot.GetStoredItem();
             if (!item || !item->CanPickup() || !item->GetGameObject()->IsActiveInHierarchy()) {
@@ -155,18 +248,14 @@ void ReadOutputs(const engine::World& world, std::vector<OutputInfo>& out) {
     }
 }
 
-void ReadInputs(const engine::World& world, std::vector<InputInfo>& out) {
+void ReadInputs(const Found& found, std::vector<InputInfo>& out) {
     std::map<const StorageAreaInput*, int> products;
-    std::vector<MachineResourceDependant*> machines;
-    world.FindObjectsOfType(machines);
-    for (const MachineResourceDependant* machine : machines) {
+    for (const MachineResourceDependant* machine : found.dependants) {
         if (machine->GetStorageInput() && machine->GetResourceData() && MachineStanding(*machine)) {
             products[machine->GetStorageInput()] = Index(machine->GetResourceData()->type);
         }
     }
-    std::vector<StorageAreaInput*> areas;
-    world.FindObjectsOfType(areas);
-    for (StorageAreaInput* area : areas) {
+    for (StorageAreaInput* area : found.inputs) {
         // An input takes deliveries once its trigger is on (its machine has been built).
         const auto* self = static_cast<const IPlayerInteractionInterface*>(area);
         engine::Collider* trigger =
@@ -188,10 +277,8 @@ void ReadInputs(const engine::World& world, std::vector<InputInfo>& out) {
     }
 }
 
-void ReadPurchases(const engine::World& world, std::vector<PurchaseInfo>& out) {
-    std::vector<PurchaseArea*> areas;
-    world.FindObjectsOfType(areas);
-    for (PurchaseArea* area : areas) {
+void ReadPurchases(const Found& found, std::vector<PurchaseInfo>& out) {
+    for (PurchaseArea* area : found.purchases) {
         engine::GameObject* zone = area->GetArea();
         if (!zone || !zone->IsActiveInHierarchy() || area->IsFullyPurchased()) {
             continue;
@@ -213,10 +300,8 @@ void ReadPurchases(const engine::World& world, std::vector<PurchaseInfo>& out) {
     }
 }
 
-void ReadDeposits(const engine::World& world, std::vector<DepositInfo>& out) {
-    std::vector<OilPipeExtension*> pipes;
-    world.FindObjectsOfType(pipes);
-    for (OilPipeExtension* pipe : pipes) {
+void ReadDeposits(const Found& found, std::vector<DepositInfo>& out) {
+    for (OilPipeExtension* pipe : found.pipes) {
         if (pipe->HasBeenDrilled()) {
             continue;
         }
@@ -230,10 +315,8 @@ void ReadDeposits(const engine::World& world, std::vector<DepositInfo>& out) {
     }
 }
 
-void ReadExtensions(const engine::World& world, std::vector<ExtensionInfo>& out) {
-    std::vector<MachineExtensionBase*> extensions;
-    world.FindObjectsOfType(extensions);
-    for (MachineExtensionBase* extension : extensions) {
+void ReadExtensions(const Found& found, std::vector<ExtensionInfo>& out) {
+    for (MachineExtensionBase* extension : found.extensions) {
         if (!extension->CanGrab()) {
             continue;
         }
@@ -252,10 +335,8 @@ void ReadExtensions(const engine::World& world, std::vector<ExtensionInfo>& out)
     }
 }
 
-void ReadSockets(const engine::World& world, std::vector<SocketInfo>& out) {
-    std::vector<MachineBase*> machines;
-    world.FindObjectsOfType(machines);
-    for (MachineBase* machine : machines) {
+void ReadSockets(const Found& found, std::vector<SocketInfo>& out) {
+    for (MachineBase* machine : found.machines) {
         MachineExtensionConnectorArea* connectors = machine->GetConnectorArea();
         if (!connectors || !MachineStanding(*machine) ||
             machine->GetExtensionAcceptedType() == GameEnums::ExtensionType::NONE) {
@@ -284,14 +365,14 @@ StageView StageView::Read() {
     if (!engine::World::HasCurrent()) {
         return view;
     }
-    const engine::World& world = engine::World::Current();
-    ReadWorker(world, view.worker);
-    ReadOutputs(world, view.outputs);
-    ReadInputs(world, view.inputs);
-    ReadPurchases(world, view.purchases);
-    ReadDeposits(world, view.deposits);
-    ReadExtensions(world, view.extensions);
-    ReadSockets(world, view.sockets);
+    const Found found = Scan(engine::World::Current());
+    ReadWorker(found, view.worker);
+    ReadOutputs(found, view.outputs);
+    ReadInputs(found, view.inputs);
+    ReadPurchases(found, view.purchases);
+    ReadDeposits(found, view.deposits);
+    ReadExtensions(found, view.extensions);
+    ReadSockets(found, view.sockets);
     return view;
 }
 

@@ -41,6 +41,7 @@ struct OutputInfo {
     Counts collectable{};
     std::vector<ItemSpot> items; // items lying there that a character can pick up
     int produces = -1;           // what its machine makes; -1 for goods that were just left there
+    bool running = false;        // its machine is making something now
     std::string label;
 };
 
@@ -94,6 +95,8 @@ struct WorkerInfo {
     Counts carried{};
     int carriedTotal = 0;
     int capacity = 0;
+    // The zone the worker stands in (a purchase area, an input, a deposit), when any.
+    engine::HandleBase standingIn;
     bool Full() const { return carriedTotal >= capacity; }
 };
 

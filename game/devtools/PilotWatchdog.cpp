@@ -21,26 +21,18 @@ std::uint64_t PilotWatchdog::Mix(std::uint64_t hash, std::int64_t value) {
 }
 
 std::uint64_t PilotWatchdog::Fingerprint(const pilot::StageView& view) {
+    // Goods moving about are no progress by themselves (a worker can fetch and drop the same goods for
+    // ever); goods landing where they are wanted are, and so is everything that opens or builds.
     std::uint64_t h = 14695981039346656037ull;
     h = Mix(h, view.worker.present);
     h = Mix(h, view.worker.holdingExtension);
-    for (int t = 0; t < pilot::RESOURCE_TYPES; ++t) {
-        h = Mix(h, view.worker.carried[t]);
-    }
-    for (const pilot::OutputInfo& o : view.outputs) {
-        for (int t = 0; t < pilot::RESOURCE_TYPES; ++t) {
-            h = Mix(h, o.collectable[t]);
-        }
-    }
-    for (const pilot::InputInfo& in : view.inputs) {
-        h = Mix(h, in.stored);
-    }
     h = Mix(h, static_cast<std::int64_t>(view.purchases.size()));
     for (const pilot::PurchaseInfo& p : view.purchases) {
         for (int t = 0; t < pilot::RESOURCE_TYPES; ++t) {
             h = Mix(h, p.remaining[t]);
         }
     }
+    h = Mix(h, static_cast<std::int64_t>(view.inputs.size()));
     h = Mix(h, static_cast<std::int64_t>(view.deposits.size()));
     h = Mix(h, static_cast<std::int64_t>(view.extensions.size()));
     for (const pilot::SocketInfo& s : view.sockets) {

@@ -1,6 +1,6 @@
 #pragma once
 // Tells when the pilot has stopped getting anywhere: the caller folds what it can see of the game
-// (goods, what purchase areas still ask for, screens, stage counters) into a fingerprint each frame;
+// (what purchase areas still ask for, what is built, screens, stage counters) into a fingerprint;
 // a fingerprint that stays the same for the limit's length of game time means no progress.
 #include "game/devtools/PilotStageView.h"
 
@@ -16,8 +16,9 @@ public:
     float Limit() const { return m_limit; }
     void Restart() { m_idle = 0; }
 
-    // What the view shows that moves when play moves: goods anywhere, open requirements, deposits,
-    // free rope ends and sockets, and whether the worker is there at all.
+    // What the view shows that moves when play gets somewhere: what purchase areas still ask for,
+    // what is open or built (areas, inputs, deposits, rope ends, sockets), whether the worker is there
+    // and holds a rope end. Goods carried about are left out: fetching without delivering is no progress.
     static std::uint64_t Fingerprint(const pilot::StageView& view);
     // Folds one more value into a fingerprint.
     static std::uint64_t Mix(std::uint64_t hash, std::int64_t value);

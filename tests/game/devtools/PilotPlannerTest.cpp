@@ -2,6 +2,10 @@
 // chain, and which task wins when several are open.
 #include "game/devtools/PilotPlanner.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/purchasing/PurchaseArea.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +59,7 @@ pilot::OutputInfo Output(Vec3 center, int produces, std::vector<pilot::ItemSpot>
     pilot::OutputInfo o;
     o.center = center;
     o.produces = produces;
+    o.running = produces >= 0;
     o.items = std::move(items);
     for (const pilot::ItemSpot& item : o.items) {
         ++o.collectable[item.type];
@@ -128,8 +133,12 @@ TEST(PilotPlannerChoice, RopeEndInHandGoesToTheNearestSocketThatTakesIt) {
     EXPECT_EQ(task.kind, TaskKind::CONNECT);
     EXPECT_FLOAT_EQ(task.target.x, 6);
 
+    // No socket takes it yet: get on with the goods, hands full.
     view.sockets = {wrongKind};
-    EXPECT_EQ(Planner().Choose(view, ET::WIND_MILL).kind, TaskKind::WAIT) << "no socket takes it";
+    view.purchases.push_back(Area({0, 0, 9}, {4, 0, 0}));
+    view.outputs.push_back(Output({-3, 0, 0}, BARREL, {{{-3, 0, 0}, BARREL}}));
+    view.deposits.push_back({});
+    EXPECT_EQ(Planner().Choose(view, ET::WIND_MILL).kind, TaskKind::COLLECT) << "no drilling with hands full";
 }
 
 TEST(PilotPlannerChoice, DrillsBeforeFetchingRopeEndsAndRopeEndsOnlyWhenSomethingTakesThem) {
@@ -200,7 +209,36 @@ TEST(PilotPlannerChoice, WaitsByTheMachineOfTheMostWantedProduct) {
     view.outputs.push_back(Output({8, 0, 8}, CAN));
     const Task task = Planner().Choose(view, ET::NONE);
     EXPECT_EQ(task.kind, TaskKind::WAIT);
-    EXPECT_FLOAT_EQ(task.target.x, 8);
+    EXPECT_LT(Vec3::Distance(task.target, {8, 0, 8}), 3.0f) << "beside the still's output";
+    EXPECT_GT(Vec3::Distance(task.target, {8, 0, 8}), 1.5f) << "not on top of it";
+}
+
+TEST(PilotPlannerChoice, GathersAFullLoadWhileMoreIsComing) {
+    struct Case {
+        const char* name;
+        Counts carried;
+        bool stationRunning;
+        TaskKind expected;
+    };
+    const Case cases[] = {
+        {"part of a load, more coming", {3, 0, 0}, true, TaskKind::WAIT},
+        {"part of a load, nothing coming", {3, 0, 0}, false, TaskKind::DELIVER_AREA},
+        {"all the area needs", {8, 0, 0}, true, TaskKind::DELIVER_AREA},
+        {"a full bag", {6, 4, 0}, true, TaskKind::DELIVER_AREA},
+    };
+    for (const Case& c : cases) {
+        StageView view = WorkerAt({0, 0, 0}, c.carried);
+        view.purchases.push_back(Area({9, 0, 0}, {8, 0, 0}, true));
+        view.outputs.push_back(Output({-6, 0, 0}, BARREL));
+        view.outputs.back().running = c.stationRunning;
+        EXPECT_EQ(Planner().Choose(view, ET::NONE).kind, c.expected) << c.name;
+    }
+    // An idle machine gets what there is at once.
+    StageView view = WorkerAt({0, 0, 0}, {2, 0, 0});
+    view.purchases.push_back(Area({9, 0, 0}, {0, 6, 0}, true));
+    view.outputs.push_back(Output({-6, 0, 0}, BARREL));
+    view.inputs.push_back(Input({4, 0, 4}, BARREL, CAN));
+    EXPECT_EQ(Planner().Choose(view, ET::NONE).kind, TaskKind::DELIVER_INPUT);
 }
 
 TEST(PilotPlannerChoice, AFullBagOfUnwantedGoodsIsUnloadedSomewhere) {
@@ -210,6 +248,25 @@ TEST(PilotPlannerChoice, AFullBagOfUnwantedGoodsIsUnloadedSomewhere) {
     const Task task = Planner().Choose(view, ET::NONE);
     EXPECT_EQ(task.kind, TaskKind::DELIVER_INPUT);
     EXPECT_NE(task.description.find("making room"), std::string::npos);
+}
+
+TEST(PilotPlannerChoice, StaysInTheZoneItStandsInWhileItTakesWhatIsCarried) {
+    engine::World world;
+    PurchaseArea* vehicle = engine::GameObject::Create("Vehicle")->AddComponent<PurchaseArea>();
+    StageView view = WorkerAt({9, 0, 0}, {3, 2, 0});
+    view.purchases.push_back(Area({9, 0, 0}, {0, 4, 0}, true));
+    view.purchases.back().area = vehicle;
+    // A can waiting elsewhere would draw a worker away from a half-done delivery, for ever.
+    view.outputs.push_back(Output({-6, 0, 0}, CAN, {{{-6, 0, 0}, CAN}}));
+    view.worker.standingIn.Assign(vehicle);
+    Task task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::DELIVER_AREA);
+    EXPECT_EQ(task.subject.GetObject(), vehicle);
+
+    view.worker.carried = {3, 0, 0}; // only what the vehicle does not count
+    view.worker.carriedTotal = 3;
+    task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::COLLECT);
 }
 
 TEST(PilotPlannerChoice, NoWorkerNoTask) {
