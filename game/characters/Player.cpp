@@ -1,4 +1,6 @@
 #include "game/characters/Player.h"
+#include "game/machines/MachineBase.h"
+#include "game/machines/MachineExtensionBase.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -20,8 +22,6 @@
 #include "game/core/GameTagsLayers.h"
 #include "game/core/GameplayEvents.h"
 #include "game/core/TimeController.h"
-#include "game/machines/MachineBase.h"
-#include "game/machines/MachineExtensionBase.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/SaveKeys.h"
@@ -372,56 +372,10 @@ void Player::ClearInteractionArea() {
 
 void Player::OnCharacterTriggerEnter(engine::Collider* other) {
     CharacterBase::OnCharacterTriggerEnter(other);
+    TryGrabOrPlugExtension(other);
     if (IPlayerInteractionInterface* area = FindInteraction(other)) {
         area->OnPlayerEnter(this);
         SetInteractionArea(area);
-    }
-    TryGrabExtension(other);
-    TryConnectHeldExtension(other);
-}
-
-void Player::TryGrabExtension(engine::Collider* other) {
-    static const int pipelineLayer = engine::Layers::NameToLayer(GameTagsLayers::LAYER_PIPELINE);
-    if (!other || other->GetGameObject()->GetLayer() != pipelineLayer ||
-        m_holdingType != GameEnums::CharacterHoldingType::NOTHING) {
-        return;
-    }
-    MachineExtensionBase* extension = other->GetGameObject()->GetComponent<MachineExtensionBase>();
-    if (!extension || extension->IsConnected() || !extension->Grab(m_extensionPoint.Get(), {})) {
-        return;
-    }
-    m_holdingType = GameEnums::CharacterHoldingType::EXTENSION;
-    m_currentHeldExtension = extension;
-    m_heldExtensionType = extension->GetExtensionType();
-    ReplayStateAnimation();
-    TogglePipelineHolder();
-}
-
-void Player::TryConnectHeldExtension(engine::Collider* other) {
-    static const int connectorLayer = engine::Layers::NameToLayer(GameTagsLayers::LAYER_CONNECTOR);
-    MachineExtensionBase* extension = m_currentHeldExtension.Get();
-    if (!other || other->GetGameObject()->GetLayer() != connectorLayer || !extension ||
-        m_holdingType != GameEnums::CharacterHoldingType::EXTENSION) {
-        return;
-    }
-    MachineBase* machine = other->GetGameObject()->GetComponentInParent<MachineBase>();
-    Vec3 connectedPos;
-    if (!machine || !machine->TryConnectExtension(extension, connectedPos, -1, false)) {
-        return;
-    }
-    m_holdingType = GameEnums::CharacterHoldingType::NOTHING;
-    m_currentHeldExtension = nullptr;
-    ReplayStateAnimation();
-    TogglePipelineHolder();
-}
-
-void Player::ReplayStateAnimation() {
-    if (GetState() == States::IDLE) {
-        PlayIdleAnimation();
-    } else if (GetState() == States::MOVEMENT) {
-        if (CharacterAnimator* animator = m_characterAnimator.Get()) {
-            animator->PlayRun(m_holdingType, m_movementType);
-        }
     }
 }
 
@@ -603,5 +557,55 @@ void Player::EndHulkBuff(unsigned generation) {
     }
     if (CharacterAnimatorPlayer* animator = GetCharacterAnimator()) {
         animator->ToggleBuffMode(false, nullptr);
+    }
+}
+
+void Player::TryGrabOrPlugExtension(engine::Collider* other) {
+    engine::GameObject* go = other ? other->GetGameObject() : nullptr;
+    if (!go) {
+        return;
+    }
+    static const int PIPELINE = engine::Layers::NameToLayer(GameTagsLayers::LAYER_PIPELINE);
+    static const int CONNECTOR = engine::Layers::NameToLayer(GameTagsLayers::LAYER_CONNECTOR);
+    if (go->GetLayer() == PIPELINE && m_holdingType == GameEnums::CharacterHoldingType::NOTHING) {
+        auto* extension = go->GetComponentInParent<MachineExtensionBase>();
+        if (!extension || extension->IsConnected()) {
+            return;
+        }
+        if (extension->Grab(m_extensionPoint.Get(), {})) {
+            m_holdingType = GameEnums::CharacterHoldingType::EXTENSION;
+            m_heldExtensionType = extension->GetExtensionType();
+            m_currentHeldExtension = extension;
+            ReplayHoldingAnimation();
+            TogglePipelineHolder();
+        }
+        return;
+    }
+    if (go->GetLayer() == CONNECTOR && m_holdingType == GameEnums::CharacterHoldingType::EXTENSION) {
+        MachineExtensionBase* held = m_currentHeldExtension.Get();
+        auto* machine = go->GetComponentInParent<MachineBase>();
+        engine::Vec3 connectedPos;
+        if (held && machine && machine->TryConnectExtension(held, connectedPos, -1, false)) {
+            m_holdingType = GameEnums::CharacterHoldingType::NOTHING;
+            m_currentHeldExtension = nullptr;
+            ReplayHoldingAnimation();
+            TogglePipelineHolder();
+        }
+    }
+}
+
+MachineExtensionBase* Player::GetHeldExtension() const {
+    return m_currentHeldExtension.Get();
+}
+
+void Player::ReplayHoldingAnimation() {
+    CharacterAnimator* animator = m_characterAnimator.Get();
+    if (!animator) {
+        return;
+    }
+    if (GetState() == States::IDLE) {
+        PlayIdleAnimation();
+    } else if (GetState() == States::MOVEMENT) {
+        animator->PlayRun(m_holdingType, m_movementType);
     }
 }

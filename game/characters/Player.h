@@ -11,8 +11,8 @@
 #include <memory>
 
 class IPlayerInteractionInterface;
-class MachineExtensionBase;
 class PlayerInput;
+class MachineExtensionBase;
 
 class Player : public CharacterBase {
     WC_TYPE_NAME(Player)
@@ -56,6 +56,9 @@ public:
     IPlayerInteractionInterface* GetInteractionArea() const;
     class CharacterAnimatorPlayer* GetCharacterAnimator() const;
     void TogglePipelineHolder();
+    // Grabbing an extension's rope end ("Pipeline") and plugging it into a machine ("Connector").
+    void TryGrabOrPlugExtension(engine::Collider* other);
+    void ReplayHoldingAnimation();
     bool IsDrilling() const override { return m_isDrilling; }
     States GetState() const { return static_cast<States>(m_stateMachine->GetState()); }
     bool HasGameOfficiallyStarted() const { return m_gameOfficiallyStarted; }
@@ -71,6 +74,7 @@ public:
     void MovementOnUpdate() override;
     void MovementOnFixedUpdate() override;
     void OnCharacterTriggerEnter(engine::Collider* other) override;
+    MachineExtensionBase* GetHeldExtension() const;
 
 private:
     void RegisterStates();
@@ -82,11 +86,6 @@ private:
     void ApplyMovement();
     void TurnModel();
     void SetInteractionArea(IPlayerInteractionInterface* area);
-    // Walking into a free rope end with empty hands picks it up; into a machine's socket trigger while
-    // holding one plugs it in.
-    void TryGrabExtension(engine::Collider* other);
-    void TryConnectHeldExtension(engine::Collider* other);
-    void ReplayStateAnimation();
     void SetKinematic(bool kinematic);
     void PlayIdleAnimation();
 
@@ -113,11 +112,11 @@ private:
     engine::Handle<engine::GameObject> m_despawnParticle;
     engine::Handle<engine::GameObject> m_upgradeParticle;
     engine::Handle<engine::Transform> m_extensionPoint;
+    engine::Handle<MachineExtensionBase> m_currentHeldExtension;
     engine::Handle<engine::GameObject> m_extensionOil;
     engine::Handle<engine::GameObject> m_extensionElectric;
     engine::Handle<engine::GameObject> m_extensionPump;
     GameEnums::ExtensionType m_heldExtensionType = GameEnums::ExtensionType::NONE;
-    engine::Handle<MachineExtensionBase> m_currentHeldExtension;
     float m_scaleMulti = 1.4f;
     engine::Vec3 m_normalScale{1, 1, 1};
     bool m_isDrilling = false;

@@ -15,6 +15,7 @@ WC_REGISTER_COMPONENT(PopUpSettings);
 
 void PopUpSettings::Fields(engine::FieldSet& f) {
     f.Field("m_soundToggle", m_soundToggle);
+    f.Field("m_musicToggle", m_musicToggle);
     f.Field("m_hapticToggleGroup", m_hapticToggleGroup);
     f.Field("m_hapticToggle", m_hapticToggle);
     f.Field("m_feedbackButton", m_feedbackButton);
@@ -35,6 +36,7 @@ bool PopUpSettings::Flip(const char* key) {
 
 void PopUpSettings::Start() {
     PlayOn(m_soundToggle, Corvane::GetBool(SaveKeys::SFX_ENABLED, true), false);
+    PlayOn(m_musicToggle, Corvane::GetBool(SaveKeys::MUSIC_ENABLED, true), false);
     const bool haptics = TQCore::DeviceServices::SupportsHaptics();
     if (m_hapticToggleGroup) {
         m_hapticToggleGroup->SetActive(haptics);
@@ -49,6 +51,10 @@ void PopUpSettings::Start() {
 
 void PopUpSettings::OnSoundTogglePressed() {
     PlayOn(m_soundToggle, Flip(SaveKeys::SFX_ENABLED), true);
+}
+
+void PopUpSettings::OnMusicTogglePressed() {
+    PlayOn(m_musicToggle, Flip(SaveKeys::MUSIC_ENABLED), true);
 }
 
 void PopUpSettings::OnHapticTogglePressed() {

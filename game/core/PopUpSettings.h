@@ -1,6 +1,6 @@
 #pragma once
-// The settings pop-up: sound and haptics switches (the haptics one only where the device has haptics),
-// and the e-mail button.
+// The settings pop-up: music, sound and haptics switches (the haptics one only where the device has
+// haptics), and the e-mail button.
 #include "game/services/PopUpBase.h"
 
 namespace TQUserInterface {
@@ -16,6 +16,7 @@ public:
     static constexpr const char* ANIM_OFF = "Off";
 
     void OnSoundTogglePressed();
+    void OnMusicTogglePressed();
     void OnHapticTogglePressed();
     void OnClosePressed();
     void OnEmailPressed();
@@ -29,6 +30,7 @@ private:
     static bool Flip(const char* key);
 
     engine::Handle<engine::GameObject> m_soundToggle;
+    engine::Handle<engine::GameObject> m_musicToggle;
     engine::Handle<engine::GameObject> m_hapticToggleGroup;
     engine::Handle<engine::GameObject> m_hapticToggle;
     engine::Handle<engine::GameObject> m_feedbackButton;

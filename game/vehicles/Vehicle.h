@@ -6,8 +6,9 @@
 //
 // Full runs once, and a purchase made while the level-up pop-up is open waits for it to close.
 //
-// Authored: "m_id" (the saving ID; ends in a non-digit), "m_model" (the moving body),
-// "m_purchaseArea", "m_vehicleAnimator", "m_characterAnimator" (the driver figure),
+// Authored: "m_id" (the saving ID; ends in a non-digit and differs between the stages of a level,
+// whose records are shared, or a later stage's vehicle loads as already bought), "m_model" (the
+// moving body), "m_purchaseArea", "m_vehicleAnimator", "m_characterAnimator" (the driver figure),
 // "m_movementSpeed" (units per second), "m_fireworksMinDelay", "m_fireworksMaxDelay",
 // "m_fireworksParent", "m_characterParticle", "m_characterPoint" (the seat).
 #include "engine/core/Component.h"

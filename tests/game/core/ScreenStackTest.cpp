@@ -1,3 +1,4 @@
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -18,7 +19,6 @@
 #include "game/core/StartScreen.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/SaveKeys.h"
-#include "game/services/AlphaStateAnimator.h"
 #include "game/util/TweenTargets.h"
 
 #include <gtest/gtest.h>
@@ -126,19 +126,21 @@ TEST_F(ScreenTest, TheStartScreenFadesOnlyAfterTheStageIsGenerated) {
     Screen* start = GameScreenManager::PushScreen(ID::START_SCREEN, false);
     ASSERT_NE(dynamic_cast<StartScreen*>(start), nullptr);
     engine::GameObject* fade = start->GetTransform()->Find("Fade")->GetGameObject();
-    auto* group = fade->AddComponent<AlphaProbe>();
+    // The template's own group, through its alpha target.
+    auto* group = fade->GetComponent<TQCore::IAlphaTarget>();
+    ASSERT_NE(group, nullptr);
     Seconds(3);
     EXPECT_EQ(m_intros, 0);
-    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);
 
     GameplayEvents::SendLevelGeneratedEvent();
     Seconds(0.25);
     EXPECT_EQ(m_intros, 0);
-    EXPECT_GT(group->alpha, 0.0f);
-    EXPECT_LT(group->alpha, 1.0f);
+    EXPECT_GT(group->GetAlpha(), 0.0f);
+    EXPECT_LT(group->GetAlpha(), 1.0f);
     Seconds(0.5);
     EXPECT_EQ(m_intros, 1);
-    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
     EXPECT_FALSE(fade->IsActiveSelf()) << "a finished fade out hides the widget";
     GameplayEvents::SendLevelGeneratedEvent();
     Seconds(1);
@@ -172,6 +174,7 @@ protected:
         go->AddComponent<TQGameplay::LevelDataLocal>()->SetLists(nullptr, &m_list, 0);
         go->AddComponent<TQGameplay::LevelOrderManager>();
         go->AddComponent<LevelManager>();
+        m_world->AddSystem(&m_animation);
     }
     GameScreen* Show() {
         return dynamic_cast<GameScreen*>(GameScreenManager::PushScreen(ID::GAME_SCREEN, false));
@@ -182,21 +185,18 @@ protected:
 
     TQGameplay::MultiSceneListData m_list;
     ClientLevelData m_names;
+    engine::AnimationSystem m_animation;
 };
 
 TEST_F(GameScreenTest, TheLevelBannerShowsOncePerLevelAndEndsWithItsDisappear) {
+    // The template's banner plays its animator's "Appear" and, 2 s later, its 0.25 s "Disappear".
     GameScreen* screen = Show();
     ASSERT_NE(screen, nullptr);
-    auto* banner = screen->GetTransform()
-                       ->Find("LevelBanner")
-                       ->GetGameObject()
-                       ->AddComponent<TQCore::UI::AlphaStateAnimator>();
-    banner->AddState({GameScreen::ANIM_DISAPPEAR, 1, 0, 1.0f, TQCore::TQEase::Type::LINEAR});
     Seconds(0.1);
     EXPECT_EQ(screen->GetLevelName(), "Dune");
-    Seconds(2.5);
+    Seconds(2.0);
     EXPECT_FALSE(BannerShown()) << "set only when Disappear has played";
-    Seconds(1);
+    Seconds(0.5);
     EXPECT_TRUE(BannerShown());
 
     GameScreen* again = dynamic_cast<GameScreen*>(GameScreenManager::ReplaceScreen(ID::GAME_SCREEN, false));

@@ -24,6 +24,7 @@ protected:
         FlowFixture::SetUp();
         // Clips play, so the flow follows its animations rather than their deadlines.
         m_world->AddSystem(&m_animation);
+        m_pulses.clear();
         HapticHook::SetSink([this](HapticPulse p) { m_pulses.push_back(p); });
     }
     void TearDown() override {

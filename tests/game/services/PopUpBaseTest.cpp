@@ -134,8 +134,9 @@ TEST_F(PopUpTest, TheSettingsPopUpOpensFromItsTemplateAndFlipsTheSoundSwitch) {
         PopUpBase::ShowPopup<TQUserInterface::PopUpSettings>(TQUserInterface::PopUpSettings::PREFAB_NAME);
     ASSERT_NE(settings, nullptr);
     Frames(1);
-    EXPECT_FALSE(settings->GetTransform()->Find("FeedbackButton")->GetGameObject()->IsActiveSelf());
-    EXPECT_FALSE(settings->GetTransform()->Find("HapticToggleGroup")->GetGameObject()->IsActiveSelf())
+    EXPECT_FALSE(settings->GetTransform()->Find("Card/FeedbackButton")->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(
+        settings->GetTransform()->Find("Card/Rows/HapticToggleGroup")->GetGameObject()->IsActiveSelf())
         << "no haptics on this device";
     settings->OnSoundTogglePressed();
     EXPECT_FALSE(Corvane::GetBool("SFX_ENABLED", true));

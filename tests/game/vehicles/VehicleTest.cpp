@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystemComponent.h"
 #include "game/characters/CharacterAnimatorPlayer.h"
 #include "game/core/FlowFixture.h"
+#include "game/meta/HapticHook.h"
 #include "game/persistence/HybridSaveManager.h"
 #include "game/persistence/HybridSaveRecords.h"
 #include "game/purchasing/PurchaseAreaSaveData.h"
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -31,6 +33,12 @@ protected:
     void SetUp() override {
         FlowFixture::SetUp();
         m_world->AddSystem(&m_animation);
+        m_pulses.clear();
+        HapticHook::SetSink([this](HapticPulse p) { m_pulses.push_back(p); });
+    }
+    void TearDown() override {
+        HapticHook::SetSink({});
+        FlowFixture::TearDown();
     }
 
     void StartPlaying(int level = 0) {
@@ -71,6 +79,7 @@ protected:
     static std::vector<RT> Barrels(int n) { return std::vector<RT>(static_cast<size_t>(n), RT::OIL_BARREL); }
 
     engine::AnimationSystem m_animation;
+    std::vector<HapticPulse> m_pulses;
 };
 
 struct Timeline {
@@ -155,6 +164,11 @@ TEST_F(VehicleTest, AFilledAreaSendsTheVehicleOffAndCompletesTheStageOnce) {
         EXPECT_NEAR(*t.driverShown, c.driverShown, FRAME_SLACK);
         EXPECT_NEAR(*t.moving, c.moving, FRAME_SLACK);
         const double travel = c.travel.Length() / c.speed;
+        // A heavy pulse each time more than 0.1 s has gone by while driving: every 6th or 7th frame.
+        EXPECT_EQ(std::count(m_pulses.begin(), m_pulses.end(), HapticPulse::HEAVY),
+                  static_cast<long>(m_pulses.size()));
+        EXPECT_GE(m_pulses.size(), static_cast<size_t>(travel * 60 / 7) - 1);
+        EXPECT_LE(m_pulses.size(), static_cast<size_t>(travel * 60 / 6) + 1);
         EXPECT_NEAR(*t.stageComplete, c.moving + travel, 2 * FRAME_SLACK) << "completes on arrival";
         const engine::Vec3 arrived = model->GetTransform()->GetPosition();
         const engine::Vec3 expected =
