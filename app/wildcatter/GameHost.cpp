@@ -19,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameplayEvents.h"
 #include "game/devtools/DevCommands.h"
+#include "game/devtools/Pilot.h"
 #include "game/persistence/Corvane.h"
 
 #include <SDL.h>
@@ -165,6 +166,11 @@ int GameHost::SetUp() {
     m_tracker = std::make_unique<RunTracker>();
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
     m_world->GetScenes().LoadSceneNow(m_options.bootScene.empty() ? "Main" : m_options.bootScene);
+    if (m_options.autoplay) {
+        Pilot::Settings pilot;
+        pilot.logTasks = !m_options.headless; // what it is doing, for whoever watches
+        Pilot::Install(pilot);
+    }
     return 0;
 }
 
@@ -214,6 +220,10 @@ int GameHost::Run() {
             m_renderer->Present();
         }
         if (TakeScreenshotIfDue(status)) {
+            break;
+        }
+        if (m_options.autoplay && Pilot::HasGivenUp()) {
+            status = 1;
             break;
         }
         if (!clock.IsStepped()) {

@@ -8,6 +8,7 @@
 #include "game/core/StageCompleteScreen.h"
 #include "game/core/StartScreen.h"
 #include "game/core/TimeController.h"
+#include "game/machines/OilPipeExtension.h"
 #include "game/persistence/HybridSaveManager.h"
 #include "game/persistence/SaveKeys.h"
 
@@ -125,7 +126,10 @@ TEST_F(FlowFixture, TheStageCompleteButtonLoadsTheNextStageAndUnloadsTheLast) {
     ASSERT_TRUE(RunUntilPlaying());
     EXPECT_EQ(Count("IntroEvent"), 2u);
     EXPECT_EQ(Count("GameStarted"), 2u);
-    EXPECT_EQ(Game().GetOilDepositQuantity(), 0);
+    // Counted afresh after the restart: the new stage's deposits only.
+    std::vector<OilPipeExtension*> deposits;
+    m_world->FindObjectsOfType(deposits);
+    EXPECT_EQ(Game().GetOilDepositQuantity(), static_cast<int>(deposits.size()));
 }
 
 // Without the progression map the level-complete screen goes on by itself, into the next level.
@@ -166,8 +170,8 @@ TEST_F(FlowFixture, AutoCompleteRunsStagesThroughToTheNextLevel) {
         ASSERT_TRUE(RunUntil([] { return Count("IntroEvent") == 5; }));
         EXPECT_EQ(Count("StageComplete"), 4u);
         EXPECT_EQ(Count("LevelComplete"), 1u);
-        // The first stage's own player starts it either way.
-        EXPECT_EQ(Count("GameStarted"), player ? 5u : 1u);
+        // Every stage has its own player, which starts it either way.
+        EXPECT_EQ(Count("GameStarted"), 5u);
         EXPECT_EQ(Progress().CurrentLevel(), 1);
         EXPECT_EQ(Progress().CurrentStage(), 1);
         EXPECT_TRUE(Loaded("Snow_Stage2"));
