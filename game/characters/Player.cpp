@@ -236,7 +236,7 @@ void Player::IntroOnEnter() {
         animator->PlayRun(m_holdingType, m_movementType);
     }
     TogglePipelineHolder();
-    PlayerStartHooks::FollowPlayer();
+    PlayerStartHooks::FollowPlayer(GetTransform());
     engine::Transform* t = GetTransform();
     const Vec3 target = m_introInitPoint ? m_introInitPoint->GetPosition() : t->GetPosition();
     engine::Handle<Player> self(this);

@@ -112,9 +112,13 @@ engine::Routine CameraController::BlendReport(VirtualCameraType cameraType) {
 }
 
 void CameraController::SetFocusCameraTarget(engine::Transform* newTarget) {
+    SetShotTarget(Type::FOCUS, newTarget);
+}
+
+void CameraController::SetShotTarget(VirtualCameraType cameraType, engine::Transform* target) {
     for (VirtualCameraData& entry : m_cameras) {
-        if (entry.GetVirtualCameraType() == Type::FOCUS) {
-            entry.GetVirtualCamera().SetFollowTarget(newTarget);
+        if (entry.GetVirtualCameraType() == cameraType) {
+            entry.GetVirtualCamera().SetFollowTarget(target);
         }
     }
 }
