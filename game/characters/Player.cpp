@@ -220,6 +220,7 @@ void Player::StartGame() {
         SetCanMove(true, MoveBlock::GAME_NOT_STARTED);
         m_stateMachine->SetState(States::IDLE);
         m_gameOfficiallyStarted = true;
+        PlayerStartHooks::FollowPlayer(GetTransform());
         PlayerStartHooks::SendStartGameEvent();
     } else {
         m_stateMachine->SetState(States::INTRO);
@@ -236,7 +237,7 @@ void Player::IntroOnEnter() {
         animator->PlayRun(m_holdingType, m_movementType);
     }
     TogglePipelineHolder();
-    PlayerStartHooks::FollowPlayer();
+    PlayerStartHooks::FollowPlayer(GetTransform());
     engine::Transform* t = GetTransform();
     const Vec3 target = m_introInitPoint ? m_introInitPoint->GetPosition() : t->GetPosition();
     engine::Handle<Player> self(this);

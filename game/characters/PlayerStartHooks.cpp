@@ -28,7 +28,7 @@ void PlayerStartHooks::SendStartGameEvent() {
     }
 }
 
-void PlayerStartHooks::FollowPlayer() {
+void PlayerStartHooks::FollowPlayer(engine::Transform* player) {
     GameManager* manager = Manager();
     CameraController* camera = manager ? manager->GetCameraController() : nullptr;
     if (!camera) {
@@ -36,6 +36,7 @@ void PlayerStartHooks::FollowPlayer() {
         camera = engine::World::Current().FindObjectOfType<CameraController>();
     }
     if (camera) {
+        camera->SetFollowCameraTarget(player);
         camera->ChangeCamera(CameraController::VirtualCameraType::FOLLOW);
     }
 }

@@ -119,6 +119,14 @@ void CameraController::SetFocusCameraTarget(engine::Transform* newTarget) {
     }
 }
 
+void CameraController::SetFollowCameraTarget(engine::Transform* newTarget) {
+    for (VirtualCameraData& entry : m_cameras) {
+        if (entry.GetVirtualCameraType() == Type::FOLLOW || entry.GetVirtualCameraType() == Type::DRILL) {
+            entry.GetVirtualCamera().SetFollowTarget(newTarget);
+        }
+    }
+}
+
 void CameraController::SwitchToOverviewCamera(float delayAfterMove) {
     ChangeCamera(Type::OVERVIEW);
     StartRoutine(FollowAfter(delayAfterMove));

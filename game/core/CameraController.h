@@ -68,6 +68,9 @@ public:
     void ChangeCamera(VirtualCameraType cameraType);
     // The follow target of every FOCUS shot.
     void SetFocusCameraTarget(engine::Transform* newTarget);
+    // The shots that film the worker (FOLLOW and DRILL) follow newTarget: the rig lives in the main
+    // scene and outlives each stage's player.
+    void SetFollowCameraTarget(engine::Transform* newTarget);
     // OVERVIEW now, FOLLOW after delayAfterMove seconds of scaled time.
     void SwitchToOverviewCamera(float delayAfterMove);
 
