@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace engine {
 
@@ -222,10 +223,15 @@ void World::DestroyImmediate(GameObject* go) {
     ProcessDestroyQueue();
 }
 
-void World::DestroyTree(GameObject* go, std::vector<GameObject*>& doomed) {
+void World::DestroyTree(GameObject* go, std::vector<GameObject*>& doomed,
+                        std::unordered_set<GameObject*>& seen) {
+    // A child destroyed on its own and then with its parent is listed once.
+    if (!seen.insert(go).second) {
+        return;
+    }
     doomed.push_back(go);
     for (Transform* c : go->m_transform->GetChildren()) {
-        DestroyTree(c->GetGameObject(), doomed);
+        DestroyTree(c->GetGameObject(), doomed, seen);
     }
 }
 
@@ -250,8 +256,9 @@ void World::ProcessDestroyQueue() {
             c->m_destroyPending = true;
         }
         std::vector<GameObject*> doomed;
+        std::unordered_set<GameObject*> seen;
         for (GameObject* r : roots) {
-            DestroyTree(r, doomed);
+            DestroyTree(r, doomed, seen);
         }
         for (GameObject* g : doomed) {
             for (size_t i = 1; i < g->m_components.size(); ++i) {

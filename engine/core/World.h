@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -95,7 +96,7 @@ private:
     void RunFixedSteps(double scaledDelta);
     void RunStarts();
     void ProcessDestroyQueue();
-    void DestroyTree(GameObject* go, std::vector<GameObject*>& doomed);
+    void DestroyTree(GameObject* go, std::vector<GameObject*>& doomed, std::unordered_set<GameObject*>& seen);
     void FreeObject(GameObject* go);
     template <class F> void ForEachLiveComponent(F&& f);
 

@@ -260,3 +260,18 @@ TEST(ObjectModel, EveryEnabledComponentGetsItsDisableWhenTheObjectGoesInactive) 
     EXPECT_EQ(c.disable, 1);
     EXPECT_FALSE(second->IsEnabled());
 }
+
+TEST(ObjectModel, DestroyingAChildAndThenItsParentInOneFrameFreesEachOnce) {
+    World world;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->GetTransform());
+    Counts c;
+    AddCounter(child, c);
+    Handle<GameObject> h(child);
+    Destroy(child);
+    Destroy(parent);
+    world.Frame(0.016);
+    EXPECT_FALSE(h);
+    EXPECT_EQ(c.destroy, 1);
+    EXPECT_TRUE(world.GetObjects().empty());
+}
