@@ -72,6 +72,10 @@ Pilot::~Pilot() = default;
 void Pilot::Configure(const Settings& settings) {
     m_settings = settings;
     m_watchdog = std::make_unique<PilotWatchdog>(settings.stuckSeconds);
+    if (settings.showCaption && !m_caption) {
+        m_caption = std::make_unique<PilotCaption>();
+        m_caption->Create(GetTransform());
+    }
 }
 
 void Pilot::Awake() {
@@ -162,6 +166,11 @@ void Pilot::Update() {
     }
     if (m_watchdog->Observe(fingerprint, dt)) {
         GiveUp();
+    }
+    if (m_caption) {
+        const bool playing = phase == Phase::PLAYING && m_task.kind != pilot::TaskKind::NONE;
+        m_caption->Show("Pilot: " +
+                        (playing ? m_task.description : std::string(PhaseName(static_cast<int>(phase)))));
     }
 }
 

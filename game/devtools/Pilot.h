@@ -10,6 +10,7 @@
 //     ... if (Pilot::HasGivenUp()) exit 1
 #include "engine/core/Component.h"
 #include "game/core/GameEnums.h"
+#include "game/devtools/PilotCaption.h"
 #include "game/devtools/PilotNavigator.h"
 #include "game/devtools/PilotPlanner.h"
 #include "game/devtools/PilotTask.h"
@@ -26,6 +27,8 @@ public:
         float stuckSeconds = 60.0f;
         // One log line per new task (for watching in a window).
         bool logTasks = false;
+        // A line on screen saying what the pilot is doing (for watching in a window).
+        bool showCaption = false;
     };
     // How long a screen's button waits before it is pressed, as a person reads the screen first.
     static constexpr float BUTTON_DELAY = 0.5f;
@@ -70,6 +73,7 @@ private:
     pilot::Planner m_planner;
     PilotNavigator m_navigator;
     std::unique_ptr<PilotWatchdog> m_watchdog;
+    std::unique_ptr<PilotCaption> m_caption;
     pilot::StageView m_view;
     pilot::Task m_task;
     Phase m_phase = Phase::BOOT;
