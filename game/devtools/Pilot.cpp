@@ -226,13 +226,7 @@ Vec3 Pilot::CurrentGoal(const pilot::StageView& view, float& arriveRadius) {
     if (!m_steppingOut && m_task.kind == pilot::TaskKind::DELIVER_AREA) {
         const auto* area = dynamic_cast<const PurchaseArea*>(m_task.subject.GetObject());
         if (area && area->DidPurchase() && InsideSubject(view)) {
-            m_steppingOut = true;
-            const Player* player = view.worker.player.Get();
-            Vec3 away = player->GetTransform()->GetPosition() - m_task.target;
-            away.y = 0;
-            away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(1, 0, 0);
-            m_stepOutPoint =
-                m_task.target + away * (std::max(m_task.zoneHalfSize, MIN_ZONE_HALF_SIZE) + STEP_OUT_MARGIN);
+            StepOut(view.worker.player->GetTransform()->GetPosition());
         }
     }
     if (m_steppingOut) {
@@ -240,6 +234,15 @@ Vec3 Pilot::CurrentGoal(const pilot::StageView& view, float& arriveRadius) {
         return m_stepOutPoint;
     }
     return m_task.target;
+}
+
+void Pilot::StepOut(const Vec3& from) {
+    Vec3 away = from - m_task.target;
+    away.y = 0;
+    away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(0, 0, -1);
+    m_steppingOut = true;
+    m_stepOutPoint =
+        m_task.target + away * (std::max(m_task.zoneHalfSize, MIN_ZONE_HALF_SIZE) + STEP_OUT_MARGIN);
 }
 
 void Pilot::Drive(const pilot::StageView& view, float deltaTime) {
@@ -267,12 +270,7 @@ void Pilot::Drive(const pilot::StageView& view, float deltaTime) {
     m_standingTime = (waiting || taken) ? 0 : m_standingTime + deltaTime;
     if (m_standingTime > REENTER_AFTER) {
         m_standingTime = 0;
-        m_steppingOut = true;
-        Vec3 away = position - m_task.target;
-        away.y = 0;
-        away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(0, 0, -1);
-        m_stepOutPoint =
-            m_task.target + away * (std::max(m_task.zoneHalfSize, MIN_ZONE_HALF_SIZE) + STEP_OUT_MARGIN);
+        StepOut(position);
     }
 }
 

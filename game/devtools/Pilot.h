@@ -60,6 +60,8 @@ private:
     // Where to walk now: the task's target, or a point outside its zone when a new visit is needed.
     engine::Vec3 CurrentGoal(const pilot::StageView& view, float& arriveRadius);
     bool InsideSubject(const pilot::StageView& view) const;
+    // Out of the task's zone on the side of `from`, to walk in again.
+    void StepOut(const engine::Vec3& from);
     void SetTask(pilot::Task task);
     void GiveUp();
     void GameplayEvents_LevelGeneratedEvent();
