@@ -20,6 +20,7 @@
 #include "game/core/StartScreen.h"
 #include "game/devtools/DevCommands.h"
 #include "game/purchasing/PurchaseArea.h"
+#include "game/services/PopUpBase.h"
 
 #include <cmath>
 #include <cstdio>
@@ -191,7 +192,36 @@ void Pilot::HandleScreen(Phase phase, float /*deltaTime*/) {
     // by itself into the next level.
 }
 
+bool Pilot::ClosePopUp(float deltaTime) {
+    if (!TQCore::UI::PopUpBase::IsTherePopupActive()) {
+        m_popUpTime = 0;
+        return false;
+    }
+    // Read it first, then press its close button.
+    m_popUpTime += deltaTime;
+    if (m_popUpTime >= BUTTON_DELAY) {
+        std::vector<TQCore::UI::PopUpBase*> popUps;
+        engine::World::Current().FindObjectsOfType(popUps);
+        for (auto it = popUps.rbegin(); it != popUps.rend(); ++it) {
+            if ((*it)->IsCounted() && !(*it)->IsClosing()) {
+                if (m_settings.logTasks) {
+                    engine::Log("pilot: closing the pop-up " + (*it)->GetGameObject()->GetName());
+                }
+                (*it)->OnClosedPopUpPressed();
+                m_popUpTime = 0;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 void Pilot::Play(float deltaTime) {
+    // A pop-up over play holds the worker; it is dealt with first.
+    if (ClosePopUp(deltaTime)) {
+        engine::Input::SetInjectedSteering({});
+        return;
+    }
     m_sinceLook += deltaTime;
     if (m_sinceLook >= LOOK_INTERVAL) {
         m_sinceLook = 0;

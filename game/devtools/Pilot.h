@@ -56,6 +56,8 @@ private:
     Phase ReadPhase() const;
     void HandleScreen(Phase phase, float deltaTime);
     void Play(float deltaTime);
+    // True while a pop-up is open over play; closes it through its close button after a moment.
+    bool ClosePopUp(float deltaTime);
     void Drive(const pilot::StageView& view, float deltaTime);
     // Where to walk now: the task's target, or a point outside its zone when a new visit is needed.
     engine::Vec3 CurrentGoal(const pilot::StageView& view, float& arriveRadius);
@@ -87,5 +89,6 @@ private:
     bool m_steppingOut = false;
     engine::Vec3 m_stepOutPoint;
     float m_standingTime = 0;
+    float m_popUpTime = 0;
     double m_stageStart = 0;
 };
