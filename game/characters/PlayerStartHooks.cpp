@@ -36,7 +36,8 @@ void PlayerStartHooks::FollowPlayer(engine::Transform* player) {
         camera = engine::World::Current().FindObjectOfType<CameraController>();
     }
     if (camera) {
-        camera->SetFollowCameraTarget(player);
+        camera->SetShotTarget(CameraController::VirtualCameraType::FOLLOW, player);
+        camera->SetShotTarget(CameraController::VirtualCameraType::DRILL, player);
         camera->ChangeCamera(CameraController::VirtualCameraType::FOLLOW);
     }
 }

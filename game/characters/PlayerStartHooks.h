@@ -12,8 +12,7 @@ public:
     static void StartGame();
     // Reports the stage as started (the game manager's SendStartGameEvent).
     static void SendStartGameEvent();
-    // The camera shots that follow the player take this stage's player and the follow shot goes live
-    // (the intro walk, or play starting without one).
+    // Camera shot that follows the player during the intro walk.
     static void FollowPlayer(engine::Transform* player);
     // The scene's main camera, whose flattened axes steer the player; null for world axes.
     static engine::Transform* FindMainCamera();

@@ -112,17 +112,13 @@ engine::Routine CameraController::BlendReport(VirtualCameraType cameraType) {
 }
 
 void CameraController::SetFocusCameraTarget(engine::Transform* newTarget) {
-    for (VirtualCameraData& entry : m_cameras) {
-        if (entry.GetVirtualCameraType() == Type::FOCUS) {
-            entry.GetVirtualCamera().SetFollowTarget(newTarget);
-        }
-    }
+    SetShotTarget(Type::FOCUS, newTarget);
 }
 
-void CameraController::SetFollowCameraTarget(engine::Transform* newTarget) {
+void CameraController::SetShotTarget(VirtualCameraType cameraType, engine::Transform* target) {
     for (VirtualCameraData& entry : m_cameras) {
-        if (entry.GetVirtualCameraType() == Type::FOLLOW || entry.GetVirtualCameraType() == Type::DRILL) {
-            entry.GetVirtualCamera().SetFollowTarget(newTarget);
+        if (entry.GetVirtualCameraType() == cameraType) {
+            entry.GetVirtualCamera().SetFollowTarget(target);
         }
     }
 }

@@ -68,9 +68,8 @@ public:
     void ChangeCamera(VirtualCameraType cameraType);
     // The follow target of every FOCUS shot.
     void SetFocusCameraTarget(engine::Transform* newTarget);
-    // The shots that film the worker (FOLLOW and DRILL) follow newTarget: the rig lives in the main
-    // scene and outlives each stage's player.
-    void SetFollowCameraTarget(engine::Transform* newTarget);
+    // The shots live in the main scene and the player in the stage's, so the player hands itself over.
+    void SetShotTarget(VirtualCameraType cameraType, engine::Transform* target);
     // OVERVIEW now, FOLLOW after delayAfterMove seconds of scaled time.
     void SwitchToOverviewCamera(float delayAfterMove);
 
