@@ -169,6 +169,7 @@ int GameHost::SetUp() {
     if (m_options.autoplay) {
         Pilot::Settings pilot;
         pilot.logTasks = !m_options.headless; // what it is doing, for whoever watches
+        pilot.showCaption = !m_options.headless;
         Pilot::Install(pilot);
     }
     return 0;

@@ -220,6 +220,7 @@ void Player::StartGame() {
         SetCanMove(true, MoveBlock::GAME_NOT_STARTED);
         m_stateMachine->SetState(States::IDLE);
         m_gameOfficiallyStarted = true;
+        PlayerStartHooks::FollowPlayer(GetTransform());
         PlayerStartHooks::SendStartGameEvent();
     } else {
         m_stateMachine->SetState(States::INTRO);

@@ -20,6 +20,7 @@
 #include "game/core/StartScreen.h"
 #include "game/devtools/DevCommands.h"
 #include "game/purchasing/PurchaseArea.h"
+#include "game/services/PopUpBase.h"
 
 #include <cmath>
 #include <cstdio>
@@ -72,6 +73,10 @@ Pilot::~Pilot() = default;
 void Pilot::Configure(const Settings& settings) {
     m_settings = settings;
     m_watchdog = std::make_unique<PilotWatchdog>(settings.stuckSeconds);
+    if (settings.showCaption && !m_caption) {
+        m_caption = std::make_unique<PilotCaption>();
+        m_caption->Create(GetTransform());
+    }
 }
 
 void Pilot::Awake() {
@@ -163,6 +168,11 @@ void Pilot::Update() {
     if (m_watchdog->Observe(fingerprint, dt)) {
         GiveUp();
     }
+    if (m_caption) {
+        const bool playing = phase == Phase::PLAYING && m_task.kind != pilot::TaskKind::NONE;
+        m_caption->Show("Pilot: " +
+                        (playing ? m_task.description : std::string(PhaseName(static_cast<int>(phase)))));
+    }
 }
 
 void Pilot::HandleScreen(Phase phase, float /*deltaTime*/) {
@@ -182,7 +192,36 @@ void Pilot::HandleScreen(Phase phase, float /*deltaTime*/) {
     // by itself into the next level.
 }
 
+bool Pilot::ClosePopUp(float deltaTime) {
+    if (!TQCore::UI::PopUpBase::IsTherePopupActive()) {
+        m_popUpTime = 0;
+        return false;
+    }
+    // Read it first, then press its close button.
+    m_popUpTime += deltaTime;
+    if (m_popUpTime >= BUTTON_DELAY) {
+        std::vector<TQCore::UI::PopUpBase*> popUps;
+        engine::World::Current().FindObjectsOfType(popUps);
+        for (auto it = popUps.rbegin(); it != popUps.rend(); ++it) {
+            if ((*it)->IsCounted() && !(*it)->IsClosing()) {
+                if (m_settings.logTasks) {
+                    engine::Log("pilot: closing the pop-up " + (*it)->GetGameObject()->GetName());
+                }
+                (*it)->OnClosedPopUpPressed();
+                m_popUpTime = 0;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 void Pilot::Play(float deltaTime) {
+    // A pop-up over play holds the worker; it is dealt with first.
+    if (ClosePopUp(deltaTime)) {
+        engine::Input::SetInjectedSteering({});
+        return;
+    }
     m_sinceLook += deltaTime;
     if (m_sinceLook >= LOOK_INTERVAL) {
         m_sinceLook = 0;
@@ -217,13 +256,7 @@ Vec3 Pilot::CurrentGoal(const pilot::StageView& view, float& arriveRadius) {
     if (!m_steppingOut && m_task.kind == pilot::TaskKind::DELIVER_AREA) {
         const auto* area = dynamic_cast<const PurchaseArea*>(m_task.subject.GetObject());
         if (area && area->DidPurchase() && InsideSubject(view)) {
-            m_steppingOut = true;
-            const Player* player = view.worker.player.Get();
-            Vec3 away = player->GetTransform()->GetPosition() - m_task.target;
-            away.y = 0;
-            away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(1, 0, 0);
-            m_stepOutPoint =
-                m_task.target + away * (std::max(m_task.zoneHalfSize, MIN_ZONE_HALF_SIZE) + STEP_OUT_MARGIN);
+            StepOut(view.worker.player->GetTransform()->GetPosition());
         }
     }
     if (m_steppingOut) {
@@ -231,6 +264,15 @@ Vec3 Pilot::CurrentGoal(const pilot::StageView& view, float& arriveRadius) {
         return m_stepOutPoint;
     }
     return m_task.target;
+}
+
+void Pilot::StepOut(const Vec3& from) {
+    Vec3 away = from - m_task.target;
+    away.y = 0;
+    away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(0, 0, -1);
+    m_steppingOut = true;
+    m_stepOutPoint =
+        m_task.target + away * (std::max(m_task.zoneHalfSize, MIN_ZONE_HALF_SIZE) + STEP_OUT_MARGIN);
 }
 
 void Pilot::Drive(const pilot::StageView& view, float deltaTime) {
@@ -258,12 +300,7 @@ void Pilot::Drive(const pilot::StageView& view, float deltaTime) {
     m_standingTime = (waiting || taken) ? 0 : m_standingTime + deltaTime;
     if (m_standingTime > REENTER_AFTER) {
         m_standingTime = 0;
-        m_steppingOut = true;
-        Vec3 away = position - m_task.target;
-        away.y = 0;
-        away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(0, 0, -1);
-        m_stepOutPoint =
-            m_task.target + away * (std::max(m_task.zoneHalfSize, MIN_ZONE_HALF_SIZE) + STEP_OUT_MARGIN);
+        StepOut(position);
     }
 }
 

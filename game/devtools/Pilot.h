@@ -10,6 +10,7 @@
 //     ... if (Pilot::HasGivenUp()) exit 1
 #include "engine/core/Component.h"
 #include "game/core/GameEnums.h"
+#include "game/devtools/PilotCaption.h"
 #include "game/devtools/PilotNavigator.h"
 #include "game/devtools/PilotPlanner.h"
 #include "game/devtools/PilotTask.h"
@@ -26,6 +27,8 @@ public:
         float stuckSeconds = 60.0f;
         // One log line per new task (for watching in a window).
         bool logTasks = false;
+        // A line on screen saying what the pilot is doing (for watching in a window).
+        bool showCaption = false;
     };
     // How long a screen's button waits before it is pressed, as a person reads the screen first.
     static constexpr float BUTTON_DELAY = 0.5f;
@@ -53,10 +56,14 @@ private:
     Phase ReadPhase() const;
     void HandleScreen(Phase phase, float deltaTime);
     void Play(float deltaTime);
+    // True while a pop-up is open over play; closes it through its close button after a moment.
+    bool ClosePopUp(float deltaTime);
     void Drive(const pilot::StageView& view, float deltaTime);
     // Where to walk now: the task's target, or a point outside its zone when a new visit is needed.
     engine::Vec3 CurrentGoal(const pilot::StageView& view, float& arriveRadius);
     bool InsideSubject(const pilot::StageView& view) const;
+    // Out of the task's zone on the side of `from`, to walk in again.
+    void StepOut(const engine::Vec3& from);
     void SetTask(pilot::Task task);
     void GiveUp();
     void GameplayEvents_LevelGeneratedEvent();
@@ -70,6 +77,7 @@ private:
     pilot::Planner m_planner;
     PilotNavigator m_navigator;
     std::unique_ptr<PilotWatchdog> m_watchdog;
+    std::unique_ptr<PilotCaption> m_caption;
     pilot::StageView m_view;
     pilot::Task m_task;
     Phase m_phase = Phase::BOOT;
@@ -81,5 +89,6 @@ private:
     bool m_steppingOut = false;
     engine::Vec3 m_stepOutPoint;
     float m_standingTime = 0;
+    float m_popUpTime = 0;
     double m_stageStart = 0;
 };

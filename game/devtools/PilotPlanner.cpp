@@ -91,6 +91,22 @@ Task MakeTask(TaskKind kind, const Vec3& target, const engine::Object* subject, 
     task.description = std::move(description);
     return task;
 }
+
+// Standing in the middle of a purchase area while the bag unloads.
+Task AreaTask(const PurchaseInfo& p, std::string description) {
+    Task task = MakeTask(TaskKind::DELIVER_AREA, p.center, p.area.Get(), std::move(description));
+    task.standStill = true;
+    task.arriveRadius = std::max(0.3f, p.halfSize * 0.4f);
+    task.zoneHalfSize = p.halfSize;
+    return task;
+}
+
+Task InputTask(const InputInfo& in, std::string description) {
+    Task task = MakeTask(TaskKind::DELIVER_INPUT, in.center, in.area.Get(), std::move(description));
+    task.standStill = true;
+    task.arriveRadius = 0.5f;
+    return task;
+}
 } // namespace
 
 std::vector<int> Planner::InputWants(const StageView& view) {
@@ -285,11 +301,7 @@ Task Planner::Deliver(const StageView& view, const std::vector<int>& wants, Coun
         if (!Holds(carried, p.remaining)) {
             continue;
         }
-        Task task = MakeTask(TaskKind::DELIVER_AREA, p.center, p.area.Get(),
-                             "paying " + Describe(carried, p.remaining) + " into " + p.label);
-        task.standStill = true;
-        task.arriveRadius = std::max(0.3f, p.halfSize * 0.4f);
-        task.zoneHalfSize = p.halfSize;
+        Task task = AreaTask(p, "paying " + Describe(carried, p.remaining) + " into " + p.label);
         consider(p.vehicle ? 2 : 0, GroundDistance(view.worker.position, p.center), std::move(task),
                  p.remaining, false);
     }
@@ -300,10 +312,7 @@ Task Planner::Deliver(const StageView& view, const std::vector<int>& wants, Coun
         }
         Counts wanted{};
         wanted[in.accepted] = wants[i];
-        Task task = MakeTask(TaskKind::DELIVER_INPUT, in.center, in.area.Get(),
-                             "feeding " + Describe(carried, wanted) + " into " + in.label);
-        task.standStill = true;
-        task.arriveRadius = 0.5f;
+        Task task = InputTask(in, "feeding " + Describe(carried, wanted) + " into " + in.label);
         // An empty input means an idle machine: whatever is carried is worth bringing now.
         consider(1, GroundDistance(view.worker.position, in.center), std::move(task), wanted, in.stored == 0);
     }
@@ -376,22 +385,13 @@ Task Planner::MakeRoom(const StageView& view) const {
     const Counts& carried = view.worker.carried;
     for (const InputInfo& in : view.inputs) {
         if (carried[in.accepted] > 0 && in.stored < in.capacity) {
-            Task task = MakeTask(TaskKind::DELIVER_INPUT, in.center, in.area.Get(),
-                                 "making room: unloading " + std::string(ResourceName(in.accepted)) +
+            return InputTask(in, "making room: unloading " + std::string(ResourceName(in.accepted)) +
                                      " into " + in.label);
-            task.standStill = true;
-            task.arriveRadius = 0.5f;
-            return task;
         }
     }
     for (const PurchaseInfo& p : view.purchases) {
         if (!p.capped) {
-            Task task = MakeTask(TaskKind::DELIVER_AREA, p.center, p.area.Get(),
-                                 "making room: unloading into " + p.label);
-            task.standStill = true;
-            task.arriveRadius = std::max(0.3f, p.halfSize * 0.4f);
-            task.zoneHalfSize = p.halfSize;
-            return task;
+            return AreaTask(p, "making room: unloading into " + p.label);
         }
     }
     return {};
