@@ -129,6 +129,7 @@ void BM_FrameOfTheBusiestStageInFullProduction(benchmark::State& state) {
             for (auto _ : state) {
                 game.Frame();
             }
+            state.counters["objects"] = static_cast<double>(game.World().GetObjects().size());
         }
     }
     Corvane::ResetForTests();
