@@ -5,7 +5,6 @@
 namespace engine {
 
 struct RenderFrame;
-class Camera;
 
 // Something that adds to the frame being built: the scene's renderers, the interface canvases.
 // Contributors run in ascending order (scene first, interface last) once the frame's camera is set.
