@@ -10,7 +10,9 @@ namespace {
 class Spinner : public Component {
     WC_TYPE_NAME(Spinner)
 public:
-    void Update() override { GetTransform()->SetLocalRotation(GetTransform()->GetLocalRotation() * Quat::Euler(0, 1, 0)); }
+    void Update() override {
+        GetTransform()->SetLocalRotation(GetTransform()->GetLocalRotation() * Quat::Euler(0, 1, 0));
+    }
 };
 class Bobber : public Component {
     WC_TYPE_NAME(Bobber)

@@ -17,14 +17,14 @@
 #include "engine/render/RenderResources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/devtools/Pilot.h"
+#include "game/devtools/pilot/Pilot.h"
 #include "game/machines/MachineBase.h"
-#include "game/machines/MachineExtensionBase.h"
+#include "game/machines/extensions/MachineExtensionBase.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/ProgressManager.h"
-#include "game/persistence/Trellis.h"
 #include "game/purchasing/PurchaseArea.h"
 #include "game/purchasing/PurchaseAreaVehicle.h"
+#include "game/services/Trellis.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // Flushing a late-game save (every bucket filled, 50 per-level records) against gzip-compressing the
 // same table bytes with zlib alone, plus loading that save at start-up.
-#include "game/persistence/BucketCodec.h"
 #include "game/persistence/Corvane.h"
-#include "game/persistence/HybridSaveManager.h"
 #include "game/persistence/ProgressManager.h"
-#include "game/persistence/SaveDataManager.h"
-#include "game/persistence/SaveKeys.h"
-#include "game/persistence/Trellis.h"
-#include "game/persistence/TrellisCore.h"
+#include "game/persistence/records/HybridSaveManager.h"
+#include "game/persistence/store/BucketCodec.h"
+#include "game/persistence/store/SaveDataManager.h"
+#include "game/persistence/store/SaveKeys.h"
+#include "game/services/Trellis.h"
+#include "game/services/TrellisCore.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

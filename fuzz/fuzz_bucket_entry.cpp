@@ -7,7 +7,7 @@
 // compressed entry so the fuzzer reaches the table reader behind the gzip layer.
 #include "engine/platform/Base64.h"
 #include "engine/platform/GZip.h"
-#include "game/persistence/BucketCodec.h"
+#include "game/persistence/store/BucketCodec.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // wildcatter-content-check [assets-dir]: validates every authored file; exit 0 when clean, 2 with one
 // line per problem on stdout, 1 for a bad command line.
-#include "game/devtools/ContentChecker.h"
+#include "game/devtools/content/ContentChecker.h"
 
 #include <cstdio>
 #include <cstring>

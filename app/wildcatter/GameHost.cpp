@@ -17,9 +17,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/devtools/DevCommands.h"
-#include "game/devtools/Pilot.h"
+#include "game/devtools/pilot/Pilot.h"
 #include "game/persistence/Corvane.h"
 
 #include <SDL.h>

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/persistence/ProgressManager.h"
-#include "game/persistence/Trellis.h"
+#include "game/services/Trellis.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 
 #include <string>
 #include <vector>

@@ -22,9 +22,10 @@ public:
         auto& l = List();
         if (std::find(l.begin(), l.end(), c) == l.end()) {
             l.push_back(c);
-            std::stable_sort(l.begin(), l.end(), [](const IRenderContributor* a, const IRenderContributor* b) {
-                return a->RenderOrder() < b->RenderOrder();
-            });
+            std::stable_sort(l.begin(), l.end(),
+                             [](const IRenderContributor* a, const IRenderContributor* b) {
+                                 return a->RenderOrder() < b->RenderOrder();
+                             });
         }
     }
     static void Remove(IRenderContributor* c) {

@@ -5,9 +5,9 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/characters/CharacterAnimator.h"
-#include "game/characters/CharacterBag.h"
-#include "game/core/GameTagsLayers.h"
+#include "game/characters/animation/CharacterAnimator.h"
+#include "game/characters/bag/CharacterBag.h"
+#include "game/core/data/GameTagsLayers.h"
 #include "game/resources/ResourceItem.h"
 
 void CharacterBase::Fields(engine::FieldSet& f) {

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 #include <functional>
 #include <string>

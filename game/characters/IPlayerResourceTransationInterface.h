@@ -1,7 +1,7 @@
 #pragma once
 // A receiver of items unloaded from a bag: machine inputs and purchase areas.
 #include "engine/core/Math.h"
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // Drives the game from launch to the end of each stage: start screen, stage loading, start of play,
 // stage and level completion, restart into the next stage, game over. Also the registry through which
 // stage objects reach the scene-wide controllers and the table of resource types.
-#include "game/core/BarrelMaterialsData.h"
-#include "game/core/GameEnums.h"
-#include "game/core/MaterialColourData.h"
 #include "game/core/SceneSingleton.h"
+#include "game/core/data/BarrelMaterialsData.h"
+#include "game/core/data/GameEnums.h"
+#include "game/core/data/MaterialColourData.h"
 
 #include <optional>
 #include <string>

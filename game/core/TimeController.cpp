@@ -4,7 +4,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 
 WC_REGISTER_COMPONENT(TimeController);
 WC_REGISTER_COMPONENT(TimeStopper);

@@ -2,9 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameplayEvents.h"
-#include "game/core/ScreenManager.h"
-#include "game/core/StageCompleteScreen.h"
+#include "game/core/events/GameplayEvents.h"
+#include "game/core/screens/ScreenManager.h"
+#include "game/core/screens/StageCompleteScreen.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/characters/CharacterBase.h"
 #include "game/purchasing/PurchaseArea.h"
-#include "game/util/AutoExtensions.h"
+#include "game/util/tweens/AutoExtensions.h"
 
 void BuyerPush::PushOutOfFootprint(PurchaseArea* area, CharacterBase* buyer, float moveTime) {
     if (!area || !buyer) {

@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/machines/MachineContainer.h"
 #include "game/persistence/Corvane.h"
-#include "game/persistence/GameSettings.h"
+#include "game/persistence/settings/GameSettings.h"
 
 WC_REGISTER_COMPONENT(CentralOilStation);
 WC_REGISTER_COMPONENT(DistillationPlant);

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/core/GameEnums.h"
-#include "game/persistence/HybridSaveManager.h"
+#include "game/core/data/GameEnums.h"
+#include "game/persistence/records/HybridSaveManager.h"
 #include "game/purchasing/IPurchaseAreaInterface.h"
 
 #include <memory>

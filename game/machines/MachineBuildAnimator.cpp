@@ -3,7 +3,7 @@
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "game/util/AnimatorHelper.h"
+#include "game/util/animation/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(MachineBuildAnimator);
 WC_REGISTER_COMPONENT(MachineBlockedAnimator);

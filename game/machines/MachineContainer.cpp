@@ -4,9 +4,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystemComponent.h"
-#include "game/machines/MachineExtensionConnectorArea.h"
 #include "game/machines/MachineProcessAnimator.h"
-#include "game/util/AnimatorHelper.h"
+#include "game/machines/extensions/MachineExtensionConnectorArea.h"
+#include "game/util/animation/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(MachineContainer);
 WC_REGISTER_COMPONENT(MachineContainerCentralOilStation);

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeController.h"
-#include "game/util/RoutineUtils.h"
+#include "game/util/tweens/RoutineUtils.h"
 
 void MachineEffectTimer::Start(engine::Component* owner, std::int64_t ms, std::function<void()> finished) {
     TimeController* controller =

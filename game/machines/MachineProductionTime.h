@@ -1,7 +1,7 @@
 #pragma once
 // The processing-time rule shared by the machines: a table of milliseconds indexed by the connection
 // count (the last entry beyond its end), less the permanent and temporary reductions in seconds.
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 #include <cstdint>
 #include <vector>

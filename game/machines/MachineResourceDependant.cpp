@@ -1,11 +1,11 @@
 #include "game/machines/MachineResourceDependant.h"
 
 #include "engine/core/Fields.h"
-#include "game/machines/MachineExtensionConnectorArea.h"
 #include "game/machines/MachineProcessAnimator.h"
+#include "game/machines/extensions/MachineExtensionConnectorArea.h"
 #include "game/resources/ResourceItem.h"
-#include "game/resources/StorageAreaInput.h"
-#include "game/resources/StorageAreaOutput.h"
+#include "game/resources/storage/StorageAreaInput.h"
+#include "game/resources/storage/StorageAreaOutput.h"
 
 void MachineResourceDependant::Fields(engine::FieldSet& f) {
     MachineBase::Fields(f);

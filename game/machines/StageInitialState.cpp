@@ -4,11 +4,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "game/machines/MachineBase.h"
-#include "game/machines/MachineExtensionBase.h"
-#include "game/machines/OilPipeExtension.h"
+#include "game/machines/extensions/MachineExtensionBase.h"
+#include "game/machines/extensions/OilPipeExtension.h"
 #include "game/persistence/Corvane.h"
-#include "game/persistence/HybridSaveManager.h"
-#include "game/persistence/SaveKeys.h"
+#include "game/persistence/records/HybridSaveManager.h"
+#include "game/persistence/store/SaveKeys.h"
 #include "game/purchasing/PurchaseArea.h"
 
 WC_REGISTER_COMPONENT(StageInitialState);

@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationHash.h"
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/Time.h"
-#include "game/util/AnimatorHelper.h"
+#include "game/util/animation/AnimatorHelper.h"
 
 #include <memory>
 

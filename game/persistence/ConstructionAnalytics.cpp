@@ -1,7 +1,7 @@
 #include "game/persistence/ConstructionAnalytics.h"
 
-#include "game/persistence/AnalyticsService.h"
-#include "game/persistence/Trellis.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/Trellis.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/persistence/Corvane.h"
 
-#include "game/persistence/AdService.h"
-#include "game/persistence/AnalyticsService.h"
-#include "game/persistence/BuiltInGameSettings.h"
-#include "game/persistence/GameSettingsManager.h"
-#include "game/persistence/Trellis.h"
-#include "game/persistence/TrellisCore.h"
+#include "game/persistence/settings/BuiltInGameSettings.h"
+#include "game/persistence/settings/GameSettingsManager.h"
+#include "game/services/AdService.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/Trellis.h"
+#include "game/services/TrellisCore.h"
 
 namespace {
 

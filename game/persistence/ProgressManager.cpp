@@ -1,8 +1,8 @@
 #include "game/persistence/ProgressManager.h"
 
-#include "game/persistence/AnalyticsService.h"
-#include "game/persistence/SaveDataManager.h"
-#include "game/persistence/SaveKeys.h"
+#include "game/persistence/store/SaveDataManager.h"
+#include "game/persistence/store/SaveKeys.h"
+#include "game/services/AnalyticsService.h"
 
 #include <algorithm>
 #include <limits>

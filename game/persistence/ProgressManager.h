@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/persistence/ListenerList.h"
+#include "game/persistence/store/ListenerList.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // A LevelRequirementsData record as an authored data asset:
 //     {"type": "LevelRequirementsData", "RequiredResourcesArray": [12, 6, 0]}
 #include "engine/core/Asset.h"
-#include "game/core/LevelRequirementsData.h"
+#include "game/core/data/LevelRequirementsData.h"
 
 class LevelRequirementsDataAsset : public engine::Asset {
 public:

@@ -6,14 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/characters/CharacterBag.h"
 #include "game/characters/CharacterBase.h"
+#include "game/characters/bag/CharacterBag.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/persistence/Corvane.h"
-#include "game/persistence/GameSettings.h"
-#include "game/persistence/HybridSaveRecords.h"
-#include "game/persistence/Trellis.h"
+#include "game/persistence/records/HybridSaveRecords.h"
+#include "game/persistence/settings/GameSettings.h"
 #include "game/purchasing/IPurchaseAreaInterface.h"
 #include "game/purchasing/IPurchaseRegistry.h"
 #include "game/purchasing/SpeechBubble.h"
@@ -21,6 +20,7 @@
 #include "game/purchasing/SpeechBubbleRow.h"
 #include "game/resources/ResourceItem.h"
 #include "game/resources/ResourcePools.h"
+#include "game/services/Trellis.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "game/characters/IPlayerInteractionInterface.h"
 #include "game/characters/IPlayerResourceTransationInterface.h"
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 #include "game/purchasing/PurchaseAreaData.h"
 #include "game/purchasing/PurchaseAreaSaveData.h"
 

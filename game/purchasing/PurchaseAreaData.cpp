@@ -1,7 +1,7 @@
 #include "game/purchasing/PurchaseAreaData.h"
 
 #include "engine/core/Fields.h"
-#include "game/core/ResourceItemData.h"
+#include "game/core/data/ResourceItemData.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // One requirement of a purchase level: how many items of one resource type it takes, how many are
 // still to leave a bag for it, and how many have landed.
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 namespace engine {
 class FieldSet;

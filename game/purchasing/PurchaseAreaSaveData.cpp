@@ -1,6 +1,6 @@
 #include "game/purchasing/PurchaseAreaSaveData.h"
 
-#include "game/persistence/HybridSaveRecords.h"
+#include "game/persistence/records/HybridSaveRecords.h"
 #include "game/purchasing/PurchaseAreaData.h"
 
 #include <algorithm>

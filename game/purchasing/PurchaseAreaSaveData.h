@@ -1,7 +1,7 @@
 #pragma once
 // What a purchase area persists per level: how many purchases it has completed and, for the open
 // level, how many items of each type are still needed.
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 #include <map>
 #include <nlohmann/json_fwd.hpp>

@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
-#include "game/core/ResourceItemData.h"
+#include "game/core/data/ResourceItemData.h"
+#include "game/core/levels/LevelManager.h"
 #include "game/persistence/Corvane.h"
-#include "game/persistence/GameSettings.h"
-#include "game/persistence/Trellis.h"
+#include "game/persistence/settings/GameSettings.h"
 #include "game/purchasing/LevelRequirementsDataAsset.h"
+#include "game/services/Trellis.h"
 
 #include <algorithm>
 

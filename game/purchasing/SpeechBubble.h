@@ -3,7 +3,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 #include <map>
 

@@ -4,8 +4,8 @@
 #include "engine/core/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/BarrelColourSelection.h"
-#include "game/core/ResourceItemData.h"
+#include "game/core/data/BarrelColourSelection.h"
+#include "game/core/data/ResourceItemData.h"
 #include "game/resources/LevelPalette.h"
 #include "game/resources/ResourceIcons.h"
 

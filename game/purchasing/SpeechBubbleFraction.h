@@ -2,7 +2,7 @@
 // A bubble over a machine input: its resource's icon and "current / maximum".
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 namespace engine::ui {
 class Image;

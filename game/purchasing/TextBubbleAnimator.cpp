@@ -3,7 +3,7 @@
 #include "engine/core/AnimationStateRequirements.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/util/AnimatorHelper.h"
+#include "game/util/animation/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(TextBubbleAnimator);
 WC_REQUIRE_ANIMATION_STATES(TextBubbleAnimator, TextBubbleAnimator::ANIM_WARNING,

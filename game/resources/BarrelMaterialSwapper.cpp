@@ -3,8 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/BarrelColourSelection.h"
-#include "game/core/BarrelMaterialsData.h"
+#include "game/core/data/BarrelColourSelection.h"
+#include "game/core/data/BarrelMaterialsData.h"
 #include "game/resources/LevelPalette.h"
 
 WC_REGISTER_COMPONENT(BarrelMaterialSwapper);

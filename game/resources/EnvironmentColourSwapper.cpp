@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/resources/LevelPalette.h"
 #include "game/resources/MaterialSwapper.h"
 

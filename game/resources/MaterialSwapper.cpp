@@ -6,7 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/MaterialColourData.h"
+#include "game/core/data/MaterialColourData.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/util/AnimatorHelper.h"
+#include "game/util/animation/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(ResourceAnimator);
 

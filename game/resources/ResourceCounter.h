@@ -2,7 +2,7 @@
 // One heads-up counter: a resource's icon and how many of it the player carries.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 #include <map>
 #include <vector>

@@ -7,15 +7,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/core/GameplayEvents.h"
-#include "game/core/ResourceItemData.h"
+#include "game/core/data/ResourceItemData.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/persistence/Corvane.h"
-#include "game/persistence/GameSettings.h"
-#include "game/persistence/SaveKeys.h"
-#include "game/persistence/Trellis.h"
+#include "game/persistence/settings/GameSettings.h"
+#include "game/persistence/store/SaveKeys.h"
 #include "game/resources/ResourceAnimator.h"
 #include "game/resources/ResourcePools.h"
-#include "game/resources/StorageAreaBase.h"
+#include "game/resources/storage/StorageAreaBase.h"
+#include "game/services/Trellis.h"
 
 #include <cmath>
 

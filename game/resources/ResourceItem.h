@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 #include <functional>
 #include <string>

@@ -3,7 +3,7 @@
 // templates (restored areas and bags) join these pools when they are returned.
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 #include "game/resources/Pool.h"
 
 class ResourceItem;

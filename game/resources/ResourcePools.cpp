@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/core/GameManager.h"
-#include "game/core/ResourceItemData.h"
+#include "game/core/data/ResourceItemData.h"
 #include "game/resources/ResourceItem.h"
 #include "game/resources/ResourcePoolController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where items come from and go back to: the stage's resource pool and the item templates of the
 // resource-type table.
-#include "game/core/GameEnums.h"
+#include "game/core/data/GameEnums.h"
 
 namespace engine {
 class Transform;

@@ -5,8 +5,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "game/util/RoutineRunner.h"
-#include "game/util/RoutineUtils.h"
+#include "game/util/tweens/RoutineRunner.h"
+#include "game/util/tweens/RoutineUtils.h"
 
 namespace TQCore::UI {
 

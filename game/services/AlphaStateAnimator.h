@@ -9,8 +9,8 @@ class CanvasGroup;
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/services/IUIAnimator.h"
-#include "game/util/TQEase.h"
-#include "game/util/TweenTargets.h"
+#include "game/util/tweens/TQEase.h"
+#include "game/util/tweens/TweenTargets.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/services/CoreEvents.h"
 
-#include "game/core/GameplayEvent.h"
+#include "game/core/events/GameplayEvent.h"
 
 namespace TQCore {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The service layer's notices: pop-ups shown and closed, the device's back button, and the count of
 // open pop-ups. Listeners subscribe and unsubscribe with equal delegates, as on the gameplay hub.
-#include "game/core/GameplayDelegate.h"
+#include "game/core/events/GameplayDelegate.h"
 
 namespace TQCore::UI {
 class PopUpBase;

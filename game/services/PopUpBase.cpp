@@ -3,11 +3,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "game/core/GameLog.h"
-#include "game/persistence/AnalyticsService.h"
-#include "game/persistence/Trellis.h"
+#include "game/services/AnalyticsService.h"
 #include "game/services/CoreEvents.h"
 #include "game/services/IUIAnimator.h"
 #include "game/services/ServiceCanvas.h"
+#include "game/services/Trellis.h"
 
 namespace TQCore::UI {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/util/RoutineUtils.h"
+#include "game/util/tweens/RoutineUtils.h"
 #include "game/vehicles/HelicopterAnimator.h"
 
 WC_REGISTER_COMPONENT(Helicopter);

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/util/TQEase.h"
+#include "game/util/tweens/TQEase.h"
 
 WC_REGISTER_COMPONENT(HelicopterAnimator);
 

@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/render/ParticleSystemComponent.h"
-#include "game/core/ClientLevelData.h"
+#include "game/core/levels/ClientLevelData.h"
 #include "game/vehicles/VehicleAnimator.h"
 
 WC_REGISTER_COMPONENT(Truck);

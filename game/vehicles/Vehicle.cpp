@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystemComponent.h"
-#include "game/characters/CharacterAnimatorPlayer.h"
+#include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/meta/HapticHook.h"
 #include "game/purchasing/PurchaseArea.h"
-#include "game/util/RoutineUtils.h"
+#include "game/util/tweens/RoutineUtils.h"
 #include "game/vehicles/VehicleAnimator.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/purchasing/IPurchaseAreaInterface.h"
-#include "game/util/RandomSource.h"
+#include "game/util/math/RandomSource.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "game/meta/AnimationDeadline.h"
-#include "game/util/AnimatorHelper.h"
+#include "game/util/animation/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(VehicleAnimator);
 

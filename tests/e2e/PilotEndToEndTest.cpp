@@ -3,7 +3,7 @@
 // cannot get anywhere ending as a failure that says what the pilot was trying.
 #include "game/persistence/Corvane.h"
 #include "game/persistence/ProgressManager.h"
-#include "game/persistence/Trellis.h"
+#include "game/services/Trellis.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "game/characters/CharacterBag.h"
-#include "game/characters/Player.h"
-#include "game/core/GameplayEvents.h"
+#include "game/characters/bag/CharacterBag.h"
+#include "game/characters/player/Player.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/resources/ResourceCounter.h"
 #include "game/resources/ResourceCounterContainer.h"
 #include "game/resources/ResourceItem.h"
-#include "game/resources/StorageAreaInput.h"
-#include "game/resources/StorageAreaOutput.h"
+#include "game/resources/storage/StorageAreaInput.h"
+#include "game/resources/storage/StorageAreaOutput.h"
 
 using engine::Input;
 using engine::Vec2;

@@ -7,15 +7,15 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformTestSupport.h"
-#include "game/characters/Player.h"
+#include "game/characters/player/Player.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameplayEvents.h"
-#include "game/core/Screen.h"
-#include "game/core/ScreenManager.h"
+#include "game/core/events/GameplayEvents.h"
+#include "game/core/screens/Screen.h"
+#include "game/core/screens/ScreenManager.h"
 #include "game/devtools/DevCommands.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/ProgressManager.h"
-#include "game/persistence/Trellis.h"
+#include "game/services/Trellis.h"
 
 #include <gtest/gtest.h>
 

@@ -46,7 +46,7 @@ TEST(SceneSingleton, InstanceTakesTheSceneCopyOrCreatesOneAndASecondRemovesItsel
     EXPECT_EQ(Manager::Instance(), nullptr) << "nothing is created while quitting";
 }
 
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 
 namespace {
 class Listener : public Component {

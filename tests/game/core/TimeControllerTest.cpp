@@ -1,5 +1,5 @@
 #include "game/core/TimeController.h"
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,11 +1,11 @@
 #include "MachineFixture.h"
 
 #include "engine/physics/Collider.h"
-#include "game/characters/Player.h"
-#include "game/characters/PlayerDrilling.h"
-#include "game/machines/OilPipeExtension.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerDrilling.h"
 #include "game/machines/StageInitialState.h"
-#include "game/persistence/SaveKeys.h"
+#include "game/machines/extensions/OilPipeExtension.h"
+#include "game/persistence/store/SaveKeys.h"
 
 #include <gmock/gmock.h>
 

@@ -4,8 +4,8 @@
 #include "game/characters/CharacterBase.h"
 #include "game/machines/MachineBuildAnimator.h"
 #include "game/machines/MachineProductionTime.h"
-#include "game/persistence/GameSettings.h"
-#include "game/persistence/SaveKeys.h"
+#include "game/persistence/settings/GameSettings.h"
+#include "game/persistence/store/SaveKeys.h"
 
 #include <gmock/gmock.h>
 

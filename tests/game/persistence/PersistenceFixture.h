@@ -2,9 +2,9 @@
 
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/persistence/Corvane.h"
-#include "game/persistence/SaveDataManager.h"
-#include "game/persistence/Trellis.h"
-#include "game/persistence/TrellisCore.h"
+#include "game/persistence/store/SaveDataManager.h"
+#include "game/services/Trellis.h"
+#include "game/services/TrellisCore.h"
 
 #include <gtest/gtest.h>
 

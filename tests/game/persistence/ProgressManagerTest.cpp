@@ -1,7 +1,7 @@
 #include "PersistenceFixture.h"
 
 #include "game/persistence/ProgressManager.h"
-#include "game/persistence/SaveKeys.h"
+#include "game/persistence/store/SaveKeys.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,10 +6,10 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
-#include "game/characters/CharacterBagWorker.h"
 #include "game/characters/CharacterBase.h"
-#include "game/core/GameplayEvents.h"
-#include "game/persistence/HybridSaveRecords.h"
+#include "game/characters/bag/CharacterBagWorker.h"
+#include "game/core/events/GameplayEvents.h"
+#include "game/persistence/records/HybridSaveRecords.h"
 #include "game/purchasing/IPurchaseAreaInterface.h"
 #include "game/purchasing/PurchaseArea.h"
 #include "game/purchasing/PurchaseAreaVehicle.h"

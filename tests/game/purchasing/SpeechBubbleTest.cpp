@@ -5,7 +5,7 @@
 #include "game/purchasing/SpeechBubbleAnimator.h"
 #include "game/purchasing/SpeechBubbleFraction.h"
 #include "game/purchasing/TextBubbleAnimator.h"
-#include "game/util/AnimatorHelper.h"
+#include "game/util/animation/AnimatorHelper.h"
 
 #include <gmock/gmock.h>
 

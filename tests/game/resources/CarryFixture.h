@@ -10,7 +10,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/ProgressManager.h"
-#include "game/persistence/Trellis.h"
+#include "game/services/Trellis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/resources/CarryFixture.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "game/core/MaterialColourData.h"
+#include "game/core/data/MaterialColourData.h"
 #include "game/resources/BarrelMaterialSwapper.h"
 #include "game/resources/MaterialSwapper.h"
 

@@ -1,10 +1,10 @@
 #include "game/resources/CarryFixture.h"
 #include "game/resources/ResourceTestSupport.h"
 
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/resources/ResourceCounter.h"
 #include "game/resources/ResourceCounterContainer.h"
-#include "game/util/AnimatorHelper.h"
+#include "game/util/animation/AnimatorHelper.h"
 
 #include <gmock/gmock.h>
 

@@ -2,10 +2,10 @@
 #include "game/resources/ResourceTestSupport.h"
 
 #include "engine/physics/Collider.h"
-#include "game/core/GameplayEvents.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/persistence/Corvane.h"
-#include "game/persistence/SaveKeys.h"
-#include "game/resources/StorageAreaOutput.h"
+#include "game/persistence/store/SaveKeys.h"
+#include "game/resources/storage/StorageAreaOutput.h"
 
 using namespace carrytest;
 using engine::Vec3;

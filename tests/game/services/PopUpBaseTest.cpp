@@ -3,13 +3,13 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/PlatformTestSupport.h"
-#include "game/core/PopUpSettings.h"
-#include "game/persistence/AnalyticsService.h"
+#include "game/core/screens/PopUpSettings.h"
 #include "game/persistence/Corvane.h"
-#include "game/persistence/Trellis.h"
 #include "game/services/AlphaStateAnimator.h"
+#include "game/services/AnalyticsService.h"
 #include "game/services/CoreEvents.h"
 #include "game/services/ServiceCanvas.h"
+#include "game/services/Trellis.h"
 
 #include <gtest/gtest.h>
 

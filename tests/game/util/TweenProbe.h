@@ -2,7 +2,7 @@
 // Fakes and recorders shared by the tween tests.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/util/TweenTargets.h"
+#include "game/util/tweens/TweenTargets.h"
 
 #include <cmath>
 #include <functional>

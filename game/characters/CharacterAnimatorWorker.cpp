@@ -1,5 +1,0 @@
-#include "game/characters/CharacterAnimatorWorker.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-WC_REGISTER_COMPONENT(CharacterAnimatorWorker);

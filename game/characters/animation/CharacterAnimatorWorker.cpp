@@ -1,0 +1,5 @@
+#include "game/characters/animation/CharacterAnimatorWorker.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+WC_REGISTER_COMPONENT(CharacterAnimatorWorker);

@@ -1,0 +1,163 @@
+#include "game/core/camera/CameraController.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/CameraComponent.h"
+#include "game/core/camera/VirtualCamera.h"
+#include "game/core/camera/VirtualCameraBrain.h"
+#include "game/core/events/GameplayEvents.h"
+
+WC_REGISTER_COMPONENT(CameraController);
+
+using Type = CameraController::VirtualCameraType;
+
+void CameraController::VirtualCamera::SwapToMaxPriority() {
+    if (::VirtualCamera* c = m_camera.Get()) {
+        c->SetPriority(m_maxPriority);
+    }
+}
+
+void CameraController::VirtualCamera::SwapToMinPriority() {
+    if (::VirtualCamera* c = m_camera.Get()) {
+        c->SetPriority(m_minPriority);
+    }
+}
+
+void CameraController::VirtualCamera::SetFollowTarget(engine::Transform* target) {
+    if (::VirtualCamera* c = m_camera.Get()) {
+        c->SetFollowTarget(target);
+    }
+}
+
+::VirtualCamera* CameraController::VirtualCamera::GetCamera() const {
+    return m_camera.Get();
+}
+
+void CameraController::VirtualCamera::Fields(engine::FieldSet& f) {
+    f.Field("m_camera", m_camera);
+    f.Field("m_maxPriority", m_maxPriority);
+    f.Field("m_minPriority", m_minPriority);
+}
+
+void CameraController::VirtualCameraData::Fields(engine::FieldSet& f) {
+    f.Struct("m_camera", m_camera);
+    f.Field("m_type", m_type);
+}
+
+void CameraController::Fields(engine::FieldSet& f) {
+    f.Field("m_cameraBrain", m_cameraBrain);
+    f.Field("m_uiCamera", m_uiCamera);
+    f.StructList("m_cameras", m_cameras);
+}
+
+void CameraController::Awake() {
+    GameplayEvents::SubscribeFocusCameraTargetEvent(GameplayEvents::TransformFloatDelegate::Bind(
+        this, &CameraController::GameplayEvents_FocusCameraTargetEvent));
+    GameplayEvents::SubscribeVehicleFullEvent(
+        GameplayEvents::BasicDelegate::Bind(this, &CameraController::GameplayEvents_VehicleFullEvent));
+    m_subscribed = true;
+}
+
+void CameraController::OnDestroy() {
+    if (!m_subscribed) {
+        return;
+    }
+    GameplayEvents::UnsubscribeFocusCameraTargetEvent(GameplayEvents::TransformFloatDelegate::Bind(
+        this, &CameraController::GameplayEvents_FocusCameraTargetEvent));
+    GameplayEvents::UnsubscribeVehicleFullEvent(
+        GameplayEvents::BasicDelegate::Bind(this, &CameraController::GameplayEvents_VehicleFullEvent));
+    m_subscribed = false;
+}
+
+void CameraController::Start() {
+    // The progress counters, the save store and the tutorial are not in the game yet: until they
+    // are, a stage opens as a first visit of level 0 with no tutorial focus, on its START shot.
+    const int currentLevel = 0;
+    const bool tutorialFocusing = false;
+    const bool introCompleted = false;
+    ChangeCamera(FirstShot(currentLevel, tutorialFocusing, introCompleted));
+}
+
+Type CameraController::FirstShot(int currentLevel, bool tutorialFocusing, bool introCompleted) {
+    if (currentLevel == 0 && tutorialFocusing) {
+        return Type::FOCUS;
+    }
+    return introCompleted ? Type::FOLLOW : Type::START;
+}
+
+void CameraController::ChangeCamera(VirtualCameraType cameraType) {
+    for (VirtualCameraData& entry : m_cameras) {
+        if (entry.GetVirtualCameraType() == cameraType) {
+            entry.GetVirtualCamera().SwapToMaxPriority();
+        } else {
+            entry.GetVirtualCamera().SwapToMinPriority();
+        }
+    }
+    StartRoutine(BlendReport(cameraType));
+}
+
+engine::Routine CameraController::BlendReport(VirtualCameraType cameraType) {
+    GameplayEvents::SendStartedCameraBlendingEvent(cameraType);
+    co_await engine::WaitSeconds{CAMERA_BLENDING_MIN};
+    for (;;) {
+        CameraBrain* brain = m_cameraBrain.Get();
+        if (!brain || !brain->IsBlending()) {
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
+    GameplayEvents::SendFinishedCameraBlendingEvent(cameraType);
+}
+
+void CameraController::SetFocusCameraTarget(engine::Transform* newTarget) {
+    SetShotTarget(Type::FOCUS, newTarget);
+}
+
+void CameraController::SetShotTarget(VirtualCameraType cameraType, engine::Transform* target) {
+    for (VirtualCameraData& entry : m_cameras) {
+        if (entry.GetVirtualCameraType() == cameraType) {
+            entry.GetVirtualCamera().SetFollowTarget(target);
+        }
+    }
+}
+
+void CameraController::SwitchToOverviewCamera(float delayAfterMove) {
+    ChangeCamera(Type::OVERVIEW);
+    StartRoutine(FollowAfter(delayAfterMove));
+}
+
+engine::Routine CameraController::FollowAfter(float delay) {
+    co_await engine::WaitSeconds{delay};
+    ChangeCamera(Type::FOLLOW);
+}
+
+void CameraController::GameplayEvents_FocusCameraTargetEvent(engine::Transform* target, float delayBeforeMove,
+                                                             float delayAfterMove) {
+    SetFocusCameraTarget(target);
+    StartRoutine(FocusThenFollow(delayBeforeMove, delayAfterMove));
+}
+
+engine::Routine CameraController::FocusThenFollow(float delayBeforeMove, float delayAfterMove) {
+    co_await engine::WaitSeconds{delayBeforeMove};
+    ChangeCamera(Type::FOCUS);
+    co_await engine::WaitSeconds{delayAfterMove};
+    ChangeCamera(Type::FOLLOW);
+}
+
+void CameraController::GameplayEvents_VehicleFullEvent() {
+    ChangeCamera(Type::END);
+}
+
+CameraBrain* CameraController::GetCameraBrain() const {
+    return m_cameraBrain.Get();
+}
+
+void CameraController::SetCameraBrain(CameraBrain* brain) {
+    m_cameraBrain = brain;
+}
+
+engine::CameraComponent* CameraController::GetUiCamera() const {
+    return m_uiCamera.Get();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Decides what the worker should do next from what the stage shows, as a person would: plug in a
+// carried rope end, drill a fresh deposit, fetch a free rope end that some machine can take, and
+// otherwise keep goods flowing: pick up what something still needs, pay purchase areas, feed the
+// machines whose products are still wanted, fill the vehicle, and wait by a machine when nothing
+// can be done yet.
+#include "game/devtools/pilot/PilotStageView.h"
+#include "game/devtools/pilot/PilotTask.h"
+
+namespace pilot {
+
+class Planner {
+public:
+    // How many items of each type the stage still wants: every open purchase area's remaining count
+    // plus what the inputs should get so that their products cover what is wanted of them.
+    static Counts Demand(const StageView& view);
+    // How many items `input` of view.inputs should still get (0 when its product is covered).
+    static std::vector<int> InputWants(const StageView& view);
+
+    // heldType: the kind of rope end in hand, NONE when not known.
+    Task Choose(const StageView& view, GameEnums::ExtensionType heldType) const;
+
+private:
+    Task Connect(const StageView& view, GameEnums::ExtensionType heldType) const;
+    Task Drill(const StageView& view) const;
+    Task Grab(const StageView& view) const;
+    // The best place to unload at; sinkNeeds gets what it still wants, sinkStarving whether its
+    // machine stands idle for want of input.
+    Task Deliver(const StageView& view, const std::vector<int>& wants, Counts& sinkNeeds,
+                 bool& sinkStarving) const;
+    // Standing in a zone that still takes something carried: stay until it has it all.
+    Task KeepDelivering(const StageView& view, const std::vector<int>& wants) const;
+    Task Collect(const StageView& view, const Counts& demand) const;
+    Task MakeRoom(const StageView& view) const;
+    Task Wait(const StageView& view, const Counts& demand) const;
+    Task WaitForProducts(const StageView& view, const Counts& missing, const std::string& why) const;
+};
+
+} // namespace pilot

@@ -1,0 +1,39 @@
+#include "game/machines/extensions/WindExtensions.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/machines/MachineBase.h"
+#include "game/machines/extensions/MachineExtensionContainer.h"
+
+WC_REGISTER_COMPONENT(WindmillExtension);
+WC_REGISTER_COMPONENT(CentrifugalPumpExtension);
+
+MachineExtensionContainerWindmill* WindmillExtension::GetTypedContainer() const {
+    return dynamic_cast<MachineExtensionContainerWindmill*>(GetContainer());
+}
+
+void WindmillExtension::OnModelChanged() {
+    // The windmill blows again on its new model when upgraded while plugged in; the pump does not.
+    if (IsState(States::CONNECTED)) {
+        if (MachineExtensionContainerWindmill* container = GetTypedContainer()) {
+            MachineBase::PlayParticle(container->GetWind());
+        }
+    }
+}
+
+void WindmillExtension::ConnectedOnEnter() {
+    MachineExtensionBase::ConnectedOnEnter();
+    if (MachineExtensionContainerWindmill* container = GetTypedContainer()) {
+        MachineBase::PlayParticle(container->GetWind());
+    }
+}
+
+MachineExtensionContainerCentrifugalPump* CentrifugalPumpExtension::GetTypedContainer() const {
+    return dynamic_cast<MachineExtensionContainerCentrifugalPump*>(GetContainer());
+}
+
+void CentrifugalPumpExtension::ConnectedOnEnter() {
+    MachineExtensionBase::ConnectedOnEnter();
+    if (MachineExtensionContainerCentrifugalPump* container = GetTypedContainer()) {
+        MachineBase::PlayParticle(container->GetWind());
+    }
+}

@@ -1,0 +1,37 @@
+#include "game/resources/storage/StorageAreaOutput.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+#include "game/resources/ResourceItem.h"
+
+WC_REGISTER_COMPONENT(StorageAreaOutput);
+
+std::string StorageAreaOutput::GetStoredDataKey() const {
+    const std::string base = StorageAreaBase::GetStoredDataKey();
+    return base.empty() ? std::string() : base + STORAGE_AREA_OUTPUT_KEY;
+}
+
+void StorageAreaOutput::StoreItem(ResourceItem* itemToStore) {
+    if (!itemToStore) {
+        return;
+    }
+    const int index = GetSelectedIndex();
+    StorageAreaBase::StoreItem(itemToStore);
+    if (index >= 0 && index < static_cast<int>(GetSlots().size())) {
+        itemToStore->Land(GetSlots()[index].GetPosition(), index, this);
+    }
+    itemToStore->SetInteractable(true);
+}
+
+void StorageAreaOutput::StoreLoadItem(ResourceItem* itemToLoad) {
+    const int index = GetSelectedIndex();
+    if (!itemToLoad || index < 0 || index >= static_cast<int>(GetSlots().size())) {
+        return;
+    }
+    const engine::Vec3 local = SelectedLocalPosition();
+    // Straight into the slot: a restore persists nothing.
+    FillSelectedSlot(itemToLoad);
+    itemToLoad->GetTransform()->SetParent(GetTransform(), true);
+    itemToLoad->GetTransform()->SetLocalPosition(local);
+    itemToLoad->SetInteractable(true);
+}

@@ -1,0 +1,277 @@
+// The pilot's choices from hand-made views of a stage: what the stage still wants along a production
+// chain, and which task wins when several are open.
+#include "game/devtools/pilot/PilotPlanner.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/purchasing/PurchaseArea.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Vec3;
+using pilot::Counts;
+using pilot::Planner;
+using pilot::StageView;
+using pilot::Task;
+using pilot::TaskKind;
+using ET = GameEnums::ExtensionType;
+constexpr int BARREL = 0;
+constexpr int CAN = 1;
+constexpr int CANISTER = 2;
+
+StageView WorkerAt(Vec3 position, Counts carried = {}, int capacity = 10) {
+    StageView view;
+    view.worker.present = true;
+    view.worker.canMove = true;
+    view.worker.position = position;
+    view.worker.carried = carried;
+    view.worker.capacity = capacity;
+    for (int n : carried) {
+        view.worker.carriedTotal += n;
+    }
+    return view;
+}
+
+pilot::PurchaseInfo Area(Vec3 center, Counts remaining, bool vehicle = false) {
+    pilot::PurchaseInfo p;
+    p.center = center;
+    p.remaining = remaining;
+    p.vehicle = vehicle;
+    p.capped = !vehicle;
+    p.label = vehicle ? "Vehicle" : "Area";
+    return p;
+}
+
+pilot::InputInfo Input(Vec3 center, int accepted, int product, int stored = 0, int capacity = 12) {
+    pilot::InputInfo in;
+    in.center = center;
+    in.accepted = accepted;
+    in.product = product;
+    in.stored = stored;
+    in.capacity = capacity;
+    in.label = "Input";
+    return in;
+}
+
+pilot::OutputInfo Output(Vec3 center, int produces, std::vector<pilot::ItemSpot> items = {}) {
+    pilot::OutputInfo o;
+    o.center = center;
+    o.produces = produces;
+    o.running = produces >= 0;
+    o.items = std::move(items);
+    for (const pilot::ItemSpot& item : o.items) {
+        ++o.collectable[item.type];
+    }
+    o.label = "Output";
+    return o;
+}
+
+TEST(PilotPlannerDemand, InputsAreFedOnlyWhatTheirProductsStillLack) {
+    struct Case {
+        const char* name;
+        Counts vehicle;
+        int cansLying;      // on the still's output
+        int barrelsInStill; // waiting in its input
+        int wantBarrelsInStill;
+    };
+    const Case cases[] = {
+        {"nothing made yet", {0, 5, 0}, 0, 0, 5},
+        {"cans on the output count", {0, 5, 0}, 3, 0, 2},
+        {"barrels in the input count", {0, 5, 0}, 0, 4, 1},
+        {"covered", {0, 5, 0}, 3, 2, 0},
+        {"no cans wanted", {7, 0, 0}, 0, 0, 0},
+        {"input space caps the want", {0, 30, 0}, 0, 0, 12},
+    };
+    for (const Case& c : cases) {
+        StageView view = WorkerAt({});
+        view.purchases.push_back(Area({10, 0, 0}, c.vehicle, true));
+        std::vector<pilot::ItemSpot> cans(c.cansLying, pilot::ItemSpot{{5, 0, 5}, CAN});
+        view.outputs.push_back(Output({5, 0, 5}, CAN, cans));
+        view.inputs.push_back(Input({-5, 0, 5}, BARREL, CAN, c.barrelsInStill));
+        EXPECT_EQ(Planner::InputWants(view).at(0), c.wantBarrelsInStill) << c.name;
+        EXPECT_EQ(Planner::Demand(view)[BARREL], c.vehicle[BARREL] + c.wantBarrelsInStill) << c.name;
+    }
+}
+
+TEST(PilotPlannerDemand, WantsRunDownAChainOfMachines) {
+    // Canisters come from cans, cans from barrels: 4 canisters need 4 barrels at the start of the chain.
+    StageView view = WorkerAt({});
+    view.purchases.push_back(Area({10, 0, 0}, {0, 0, 4}, true));
+    view.inputs.push_back(Input({-5, 0, 0}, BARREL, CAN));
+    view.inputs.push_back(Input({-5, 0, 8}, CAN, CANISTER));
+    const std::vector<int> wants = Planner::InputWants(view);
+    EXPECT_EQ(wants[1], 4);
+    EXPECT_EQ(wants[0], 4);
+    const Counts demand = Planner::Demand(view);
+    EXPECT_EQ(demand[BARREL], 4);
+    EXPECT_EQ(demand[CAN], 4);
+    EXPECT_EQ(demand[CANISTER], 4);
+}
+
+TEST(PilotPlannerDemand, TwoMachinesOfOneProductShareTheWant) {
+    StageView view = WorkerAt({});
+    view.purchases.push_back(Area({10, 0, 0}, {0, 10, 0}, true));
+    view.inputs.push_back(Input({-5, 0, 0}, BARREL, CAN, 0, 6));
+    view.inputs.push_back(Input({-5, 0, 8}, BARREL, CAN, 0, 6));
+    const std::vector<int> wants = Planner::InputWants(view);
+    EXPECT_EQ(wants[0] + wants[1], 10);
+}
+
+TEST(PilotPlannerChoice, RopeEndInHandGoesToTheNearestSocketThatTakesIt) {
+    StageView view = WorkerAt({0, 0, 0});
+    view.worker.holdingExtension = true;
+    pilot::SocketInfo wrongKind;
+    wrongKind.accepted = ET::OIL_PUMP;
+    wrongKind.freeSpots = {{1, 0, 0}};
+    pilot::SocketInfo right;
+    right.accepted = ET::WIND_MILL;
+    right.freeSpots = {{9, 0, 0}, {6, 0, 0}};
+    view.sockets = {wrongKind, right};
+    const Task task = Planner().Choose(view, ET::WIND_MILL);
+    EXPECT_EQ(task.kind, TaskKind::CONNECT);
+    EXPECT_FLOAT_EQ(task.target.x, 6);
+
+    // No socket takes it yet: get on with the goods, hands full.
+    view.sockets = {wrongKind};
+    view.purchases.push_back(Area({0, 0, 9}, {4, 0, 0}));
+    view.outputs.push_back(Output({-3, 0, 0}, BARREL, {{{-3, 0, 0}, BARREL}}));
+    view.deposits.push_back({});
+    EXPECT_EQ(Planner().Choose(view, ET::WIND_MILL).kind, TaskKind::COLLECT) << "no drilling with hands full";
+}
+
+TEST(PilotPlannerChoice, DrillsBeforeFetchingRopeEndsAndRopeEndsOnlyWhenSomethingTakesThem) {
+    StageView view = WorkerAt({0, 0, 0});
+    view.outputs.push_back(Output({3, 0, 0}, -1, {{{3, 0, 0}, BARREL}}));
+    view.purchases.push_back(Area({8, 0, 0}, {5, 0, 0}));
+    pilot::ExtensionInfo windmill;
+    windmill.type = ET::WIND_MILL;
+    windmill.grabPoint = {-4, 0, 0};
+    view.extensions.push_back(windmill);
+    EXPECT_EQ(Planner().Choose(view, ET::NONE).kind, TaskKind::COLLECT) << "no socket for a windmill";
+
+    pilot::SocketInfo socket;
+    socket.accepted = ET::WIND_MILL;
+    socket.freeSpots = {{0, 0, 9}};
+    view.sockets.push_back(socket);
+    EXPECT_EQ(Planner().Choose(view, ET::NONE).kind, TaskKind::GRAB_EXTENSION);
+
+    pilot::DepositInfo deposit;
+    deposit.position = {0, 0, -6};
+    view.deposits.push_back(deposit);
+    const Task task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::DRILL);
+    EXPECT_TRUE(task.standStill);
+}
+
+TEST(PilotPlannerChoice, FillsTheBagWithWhatIsWantedThenPaysPurchasesBeforeTheVehicle) {
+    StageView view = WorkerAt({0, 0, 0});
+    view.purchases.push_back(Area({20, 0, 0}, {3, 0, 0}));
+    view.purchases.push_back(Area({2, 0, 0}, {6, 0, 0}, true));
+    view.outputs.push_back(Output({-3, 0, 0}, BARREL, {{{-3, 0, 0}, BARREL}, {{-3, 0, 1}, CAN}}));
+    Task task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::COLLECT);
+    EXPECT_FLOAT_EQ(task.target.z, 0) << "the barrel, not the can nobody wants";
+
+    // Nothing wanted left to pick up: pay the machine's area although the vehicle is nearer.
+    view.outputs.clear();
+    view.worker.carried = {4, 0, 0};
+    view.worker.carriedTotal = 4;
+    task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::DELIVER_AREA);
+    EXPECT_FLOAT_EQ(task.target.x, 20);
+    EXPECT_TRUE(task.standStill);
+}
+
+TEST(PilotPlannerChoice, AFullBagDeliversAtOnce) {
+    StageView view = WorkerAt({0, 0, 0}, {10, 0, 0});
+    view.purchases.push_back(Area({9, 0, 0}, {40, 0, 0}, true));
+    view.outputs.push_back(Output({-3, 0, 0}, BARREL, {{{-3, 0, 0}, BARREL}}));
+    const Task task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::DELIVER_AREA);
+    EXPECT_FLOAT_EQ(task.target.x, 9);
+}
+
+TEST(PilotPlannerChoice, FeedsAMachineWhoseProductIsWanted) {
+    StageView view = WorkerAt({0, 0, 0}, {5, 0, 0});
+    view.purchases.push_back(Area({9, 0, 0}, {0, 4, 0}, true));
+    view.inputs.push_back(Input({-6, 0, 0}, BARREL, CAN));
+    const Task task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::DELIVER_INPUT);
+    EXPECT_FLOAT_EQ(task.target.x, -6);
+}
+
+TEST(PilotPlannerChoice, WaitsByTheMachineOfTheMostWantedProduct) {
+    StageView view = WorkerAt({0, 0, 0});
+    view.purchases.push_back(Area({9, 0, 0}, {2, 6, 0}, true));
+    view.outputs.push_back(Output({-8, 0, 0}, BARREL));
+    view.outputs.push_back(Output({8, 0, 8}, CAN));
+    const Task task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::WAIT);
+    EXPECT_LT(Vec3::Distance(task.target, {8, 0, 8}), 3.0f) << "beside the still's output";
+    EXPECT_GT(Vec3::Distance(task.target, {8, 0, 8}), 1.5f) << "not on top of it";
+}
+
+TEST(PilotPlannerChoice, GathersAFullLoadWhileMoreIsComing) {
+    struct Case {
+        const char* name;
+        Counts carried;
+        bool stationRunning;
+        TaskKind expected;
+    };
+    const Case cases[] = {
+        {"part of a load, more coming", {3, 0, 0}, true, TaskKind::WAIT},
+        {"part of a load, nothing coming", {3, 0, 0}, false, TaskKind::DELIVER_AREA},
+        {"all the area needs", {8, 0, 0}, true, TaskKind::DELIVER_AREA},
+        {"a full bag", {6, 4, 0}, true, TaskKind::DELIVER_AREA},
+    };
+    for (const Case& c : cases) {
+        StageView view = WorkerAt({0, 0, 0}, c.carried);
+        view.purchases.push_back(Area({9, 0, 0}, {8, 0, 0}, true));
+        view.outputs.push_back(Output({-6, 0, 0}, BARREL));
+        view.outputs.back().running = c.stationRunning;
+        EXPECT_EQ(Planner().Choose(view, ET::NONE).kind, c.expected) << c.name;
+    }
+    // An idle machine gets what there is at once.
+    StageView view = WorkerAt({0, 0, 0}, {2, 0, 0});
+    view.purchases.push_back(Area({9, 0, 0}, {0, 6, 0}, true));
+    view.outputs.push_back(Output({-6, 0, 0}, BARREL));
+    view.inputs.push_back(Input({4, 0, 4}, BARREL, CAN));
+    EXPECT_EQ(Planner().Choose(view, ET::NONE).kind, TaskKind::DELIVER_INPUT);
+}
+
+TEST(PilotPlannerChoice, AFullBagOfUnwantedGoodsIsUnloadedSomewhere) {
+    StageView view = WorkerAt({0, 0, 0}, {0, 10, 0});
+    view.purchases.push_back(Area({9, 0, 0}, {3, 0, 0}));
+    view.inputs.push_back(Input({-6, 0, 0}, CAN, CANISTER));
+    const Task task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::DELIVER_INPUT);
+    EXPECT_NE(task.description.find("making room"), std::string::npos);
+}
+
+TEST(PilotPlannerChoice, StaysInTheZoneItStandsInWhileItTakesWhatIsCarried) {
+    engine::World world;
+    PurchaseArea* vehicle = engine::GameObject::Create("Vehicle")->AddComponent<PurchaseArea>();
+    StageView view = WorkerAt({9, 0, 0}, {3, 2, 0});
+    view.purchases.push_back(Area({9, 0, 0}, {0, 4, 0}, true));
+    view.purchases.back().area = vehicle;
+    // A can waiting elsewhere would draw a worker away from a half-done delivery, for ever.
+    view.outputs.push_back(Output({-6, 0, 0}, CAN, {{{-6, 0, 0}, CAN}}));
+    view.worker.standingIn.Assign(vehicle);
+    Task task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::DELIVER_AREA);
+    EXPECT_EQ(task.subject.GetObject(), vehicle);
+
+    view.worker.carried = {3, 0, 0}; // only what the vehicle does not count
+    view.worker.carriedTotal = 3;
+    task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::COLLECT);
+}
+
+TEST(PilotPlannerChoice, NoWorkerNoTask) {
+    StageView view;
+    EXPECT_EQ(Planner().Choose(view, ET::NONE).kind, TaskKind::NONE);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "game/persistence/PersistenceFixture.h"
+
+#include "game/persistence/ProgressManager.h"
+#include "game/persistence/records/HybridSaveRecords.h"
+#include "game/persistence/store/SaveKeys.h"
+
+using namespace SaveKeys;
+
+namespace {
+
+struct BagRecord {
+    int count = 0;
+    float fill = 1.0f;
+    std::vector<int> items;
+};
+
+void to_json(nlohmann::json& j, const BagRecord& r) {
+    j = {{"count", r.count}, {"fill", SaveJson::Float(r.fill)}, {"items", r.items}};
+}
+
+void from_json(const nlohmann::json& j, BagRecord& r) {
+    SaveJson::ReadField(j, "count", r.count);
+    SaveJson::ReadField(j, "fill", r.fill);
+    SaveJson::ReadField(j, "items", r.items);
+}
+
+class Machine : public engine::Object, public IRegisteredMachine {
+public:
+    explicit Machine(std::string id) : m_id(std::move(id)) {}
+    std::string GetMachineID() const override { return m_id; }
+    const engine::Object* GetRegistryOwner() const override { return this; }
+
+private:
+    std::string m_id;
+};
+
+class HybridSaveManagerTest : public PersistenceFixture {
+protected:
+    void TearDown() override {
+        HybridSaveManager::ClearRegisteredMachines();
+        PersistenceFixture::TearDown();
+    }
+};
+
+TEST_F(HybridSaveManagerTest, MachineRegistry) {
+    auto oil = std::make_unique<Machine>("oil_station_a");
+    auto furnace = std::make_unique<Machine>("furnace_b");
+    HybridSaveManager::RegisterMachine(oil.get());
+    HybridSaveManager::RegisterMachine(oil.get());
+    HybridSaveManager::RegisterMachine(furnace.get());
+    EXPECT_EQ(HybridSaveManager::GetAllRegisteredMachines().size(), 2u);
+    EXPECT_EQ(HybridSaveManager::GetMachineFromID("furnace_b"), furnace.get());
+    EXPECT_EQ(HybridSaveManager::GetMachineFromID("furnace"), nullptr);
+    EXPECT_TRUE(HybridSaveManager::DoesHaveMachineContainingKey("station"));
+
+    furnace.reset();
+    EXPECT_EQ(HybridSaveManager::GetMachineFromID("furnace_b"), nullptr)
+        << "a destroyed machine is not found";
+    EXPECT_EQ(HybridSaveManager::GetAllRegisteredMachines().size(), 1u);
+
+    HybridSaveManager::ClearRegisteredMachines();
+    EXPECT_FALSE(HybridSaveManager::DoesHaveMachineContainingKey("oil"));
+}
+
+TEST_F(HybridSaveManagerTest, RecordsAreKeptPerLevel) {
+    EXPECT_EQ(HybridSaveManager::GetLevelAdjustment(), "_l0");
+    Trellis::Progress()->OverrideLevel(5);
+    EXPECT_EQ(HybridSaveManager::GetLevelAdjustment(), "_l5");
+
+    HybridSaveManager::SaveDataUsingKey("bag_player", BagRecord{3, 0.1f, {1, 2}}, 3);
+    EXPECT_TRUE(Table(BUCKET_HYBRID).count("json_databag_player3"));
+    EXPECT_FALSE(HybridSaveManager::GetSavedDataFromKey<BagRecord>("bag_player"));
+    Restart();
+    auto record = HybridSaveManager::GetSavedDataFromKey<BagRecord>("bag_player", 3);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->count, 3);
+    EXPECT_EQ(record->fill, 0.1f);
+    EXPECT_EQ(record->items, (std::vector<int>{1, 2}));
+
+    Trellis::Progress()->OverrideLevel(3);
+    EXPECT_TRUE(HybridSaveManager::GetSavedDataFromKey<BagRecord>("bag_player"));
+}
+
+TEST_F(HybridSaveManagerTest, DamagedRecordsReadAsNoneOrKeepFieldDefaults) {
+    testsupport::LogCapture log;
+    HybridSaveManager::SaveJsonUsingKey("broken", "{\"count\":");
+    EXPECT_FALSE(HybridSaveManager::GetSavedDataFromKey<BagRecord>("broken"));
+    EXPECT_EQ(log.GetLines().size(), 1u);
+
+    HybridSaveManager::SaveJsonUsingKey("odd", R"({"count":"three","fill":null,"items":[4]})");
+    auto record = HybridSaveManager::GetSavedDataFromKey<BagRecord>("odd");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->count, 0);
+    EXPECT_EQ(record->fill, 1.0f);
+    EXPECT_EQ(record->items, std::vector<int>{4});
+
+    EXPECT_FALSE(HybridSaveManager::GetSavedDataFromKey<BagRecord>("never_written"));
+}
+
+TEST_F(HybridSaveManagerTest, CompletedLevelRecordsAreDeleted) {
+    for (const char* key : {"bag_player", "storage_input_a", "area_b"}) {
+        HybridSaveManager::SaveJsonUsingKey(key, "{}", 2);
+        HybridSaveManager::SaveJsonUsingKey(key, "{}", 12);
+        HybridSaveManager::SaveJsonUsingKey(key, "{}", 20);
+    }
+    Corvane::SetInt(LEVEL_DURATION, 40, "2");
+    EXPECT_EQ(HybridSaveManager::DeleteLevelRecords(2), 3);
+    Restart();
+    for (const char* key : {"bag_player", "storage_input_a", "area_b"}) {
+        EXPECT_TRUE(HybridSaveManager::GetSavedJsonFromKey(key, 2).empty()) << key;
+        EXPECT_FALSE(HybridSaveManager::GetSavedJsonFromKey(key, 12).empty()) << key;
+        EXPECT_FALSE(HybridSaveManager::GetSavedJsonFromKey(key, 20).empty()) << key;
+    }
+    EXPECT_EQ(Corvane::GetInt(LEVEL_DURATION, 0, "2"), 40) << "other keys of the bucket stay";
+}
+
+TEST(DataKeyTest, DataKeysMustEndInANonDigit) {
+    for (const char* good : {"bag_player", "machine_a", "x", "area_3b"}) {
+        EXPECT_TRUE(HybridSaveManager::IsValidDataKey(good)) << good;
+    }
+    for (const char* bad : {"", "machine1", "worker_12"}) {
+        EXPECT_FALSE(HybridSaveManager::IsValidDataKey(bad)) << bad;
+    }
+}
+
+} // namespace
