@@ -1,6 +1,6 @@
 #include "engine/anim/AnimatedProperty.h"
 
-#include "engine/anim/NameTable.h"
+#include "engine/anim/detail/NameTable.h"
 
 namespace engine {
 namespace {

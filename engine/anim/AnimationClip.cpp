@@ -1,7 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
-#include "engine/anim/AnimationJson.h"
-#include "engine/anim/NameTable.h"
+#include "engine/anim/detail/AnimationJson.h"
+#include "engine/anim/detail/NameTable.h"
 
 #include <algorithm>
 #include <cmath>

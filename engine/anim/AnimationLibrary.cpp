@@ -1,6 +1,6 @@
 #include "engine/anim/AnimationLibrary.h"
 
-#include "engine/anim/AnimationLog.h"
+#include "engine/anim/detail/AnimationLog.h"
 
 namespace engine {
 

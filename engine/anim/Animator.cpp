@@ -1,8 +1,8 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/anim/AnimationHash.h"
-#include "engine/anim/AnimationLog.h"
 #include "engine/anim/IAnimationEventSink.h"
+#include "engine/anim/detail/AnimationLog.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/IAnimationEventReceiver.h"
-#include "engine/anim/SharedAnimationLibrary.h"
+#include "engine/anim/detail/SharedAnimationLibrary.h"
 #include "engine/core/AnimatableProperty.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"

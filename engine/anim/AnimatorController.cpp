@@ -1,8 +1,8 @@
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/anim/AnimationHash.h"
-#include "engine/anim/AnimationJson.h"
-#include "engine/anim/NameTable.h"
+#include "engine/anim/detail/AnimationJson.h"
+#include "engine/anim/detail/NameTable.h"
 
 #include <algorithm>
 #include <optional>

@@ -6,7 +6,7 @@
 // animator it plays on holds each state on that layer (layer 0 unless given). Played through an
 // AnimatorHelper on the same object when there is one (the helper must list the state too, and its
 // m_animator, or the Animator beside it, must hold it); otherwise on the Animator of the same object.
-#include "engine/core/ComponentMatcher.h"
+#include "engine/core/detail/ComponentMatcher.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 // object carrying the component or a subclass: a key must end in a non-digit, since records are
 // stored under key + level number, and no two keys may be equal within one scene or template.
 // An empty key means "not saved" and is skipped.
-#include "engine/core/ComponentMatcher.h"
+#include "engine/core/detail/ComponentMatcher.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/detail/RoutineScheduler.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/RoutineScheduler.h"
+#include "engine/core/detail/RoutineScheduler.h"
 
 #include <functional>
 #include <memory>

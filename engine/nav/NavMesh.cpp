@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/detail/NavMeshBuilder.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>

@@ -1,9 +1,9 @@
 #include "engine/nav/NavSystem.h"
 
+#include "engine/core/PerWorld.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/physics/PerWorld.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TransformPose.h"
+#include "engine/physics/detail/ColliderGeometry.h"
 
 #include <cmath>
 

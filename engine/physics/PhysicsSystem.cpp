@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerWorld.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PerWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TransformPose.h"
 

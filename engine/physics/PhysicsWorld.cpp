@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 
-#include "engine/physics/ColliderGeometry.h"
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/detail/ColliderGeometry.h"
+#include "engine/physics/detail/TriggerTracker.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "engine/render/RenderLog.h"
+#include "engine/render/detail/RenderLog.h"
 
 namespace engine {
 

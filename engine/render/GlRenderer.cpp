@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/render/GlShaders.h"
-#include "engine/render/RenderLog.h"
 #include "engine/render/Window.h"
+#include "engine/render/detail/GlShaders.h"
+#include "engine/render/detail/RenderLog.h"
 
 namespace engine {
 

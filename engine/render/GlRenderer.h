@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/GlInstanceBuffer.h"
-#include "engine/render/GlMeshStore.h"
-#include "engine/render/GlProgram.h"
-#include "engine/render/GlQuadPass.h"
-#include "engine/render/GlSurface.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/detail/GlInstanceBuffer.h"
+#include "engine/render/detail/GlMeshStore.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/GlQuadPass.h"
+#include "engine/render/detail/GlSurface.h"
 
 namespace engine {
 

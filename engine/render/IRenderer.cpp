@@ -1,6 +1,6 @@
 #include "engine/render/IRenderer.h"
 
-#include "engine/render/RenderLog.h"
+#include "engine/render/detail/RenderLog.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
-#include "engine/render/RenderLog.h"
+#include "engine/render/detail/RenderLog.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/render/EnabledList.h"
+#include "engine/render/detail/EnabledList.h"
 
 namespace engine {
 

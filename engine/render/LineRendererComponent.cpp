@@ -3,8 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
-#include "engine/render/LineStyleFields.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/detail/LineStyleFields.h"
 
 namespace engine {
 

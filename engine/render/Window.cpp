@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include "engine/render/RenderLog.h"
+#include "engine/render/detail/RenderLog.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include "engine/render/Font.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/detail/CanvasPainter.h"
 
 namespace engine::ui {
 

@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContributor.h"
-#include "engine/ui/PointerRouter.h"
+#include "engine/ui/detail/PointerRouter.h"
 
 namespace engine {
 class Font;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
-#include "engine/render/EnabledList.h"
 
 using engine::Quat;
 using engine::Vec3;
@@ -14,8 +14,25 @@ using engine::Vec3;
 WC_REGISTER_COMPONENT(VirtualCamera);
 
 namespace {
-engine::EnabledList<VirtualCamera>& List() {
-    static engine::EnabledList<VirtualCamera> list;
+// The enabled shots, in the order they were enabled; the brain picks among them.
+class ShotList {
+public:
+    void Add(VirtualCamera* shot) {
+        if (std::find(m_shots.begin(), m_shots.end(), shot) == m_shots.end()) {
+            m_shots.push_back(shot);
+        }
+    }
+    void Remove(VirtualCamera* shot) {
+        m_shots.erase(std::remove(m_shots.begin(), m_shots.end(), shot), m_shots.end());
+    }
+    const std::vector<VirtualCamera*>& Items() const { return m_shots; }
+
+private:
+    std::vector<VirtualCamera*> m_shots;
+};
+
+ShotList& List() {
+    static ShotList list;
     return list;
 }
 uint64_t g_nextActivation = 1;

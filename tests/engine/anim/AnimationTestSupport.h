@@ -1,10 +1,10 @@
 #pragma once
 // Fakes shared by the animation tests: a target that stores values per binding, an event recorder,
 // and a log capture.
-#include "engine/anim/AnimationLog.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/IAnimationEventSink.h"
 #include "engine/anim/IAnimationTarget.h"
+#include "engine/anim/detail/AnimationLog.h"
 
 #include <functional>
 #include <memory>

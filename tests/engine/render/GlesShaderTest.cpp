@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/render/GlShaders.h"
+#include "engine/render/detail/GlShaders.h"
 
 using namespace engine;
 

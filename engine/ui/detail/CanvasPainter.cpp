@@ -1,8 +1,8 @@
-#include "engine/ui/CanvasPainter.h"
+#include "engine/ui/detail/CanvasPainter.h"
 
 #include "engine/render/QuadBatch.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/detail/CanvasLayout.h"
 
 namespace engine::ui {
 

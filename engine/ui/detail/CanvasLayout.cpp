@@ -1,4 +1,4 @@
-#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/detail/CanvasLayout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/LineStyleFields.h"
+#include "engine/render/detail/LineStyleFields.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/detail/ColliderGeometry.h"
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>

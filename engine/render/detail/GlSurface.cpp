@@ -1,10 +1,10 @@
-#include "engine/render/GlSurface.h"
+#include "engine/render/detail/GlSurface.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 
-#include "engine/render/RenderLog.h"
+#include "engine/render/detail/RenderLog.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/render/GlQuadPass.h"
+#include "engine/render/detail/GlQuadPass.h"
 
 #include <epoxy/gl.h>
 
 #include <vector>
 
 #include "engine/render/Font.h"
-#include "engine/render/GlShaders.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/detail/GlShaders.h"
 
 namespace engine {
 

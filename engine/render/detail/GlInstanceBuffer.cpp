@@ -1,4 +1,4 @@
-#include "engine/render/GlInstanceBuffer.h"
+#include "engine/render/detail/GlInstanceBuffer.h"
 
 #include <epoxy/gl.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/GlShaders.h"
+#include "engine/render/detail/GlShaders.h"
 
 namespace engine::GlShaders {
 

@@ -1,4 +1,4 @@
-#include "engine/render/GlMeshStore.h"
+#include "engine/render/detail/GlMeshStore.h"
 
 #include <epoxy/gl.h>
 

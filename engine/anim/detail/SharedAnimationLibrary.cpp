@@ -1,4 +1,4 @@
-#include "engine/anim/SharedAnimationLibrary.h"
+#include "engine/anim/detail/SharedAnimationLibrary.h"
 
 #include "engine/core/Resources.h"
 

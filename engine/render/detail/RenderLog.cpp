@@ -1,4 +1,4 @@
-#include "engine/render/RenderLog.h"
+#include "engine/render/detail/RenderLog.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/PointerRouter.h"
+#include "engine/ui/detail/PointerRouter.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "engine/anim/AnimationJson.h"
+#include "engine/anim/detail/AnimationJson.h"
 
-#include "engine/anim/AnimationLog.h"
+#include "engine/anim/detail/AnimationLog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/anim/AnimationLog.h"
+#include "engine/anim/detail/AnimationLog.h"
 
 #include "engine/core/Log.h"
 

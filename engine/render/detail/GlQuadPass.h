@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Math.h"
-#include "engine/render/GlProgram.h"
+#include "engine/render/detail/GlProgram.h"
 
 namespace engine {
 
