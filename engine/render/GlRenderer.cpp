@@ -332,7 +332,7 @@ void GlRenderer::Present() {
     m_window.SwapBuffers();
 }
 
-bool GlRenderer::ReadPixels(Image& out) {
+bool GlRenderer::ReadPixels(Bitmap& out) {
     return m_hasFrame && m_surface.Read(out);
 }
 

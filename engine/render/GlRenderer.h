@@ -34,7 +34,7 @@ public:
     RenderResources& Resources() override { return m_resources; }
     void Render(const RenderFrame& frame) override;
     void Present() override;
-    bool ReadPixels(Image& out) override;
+    bool ReadPixels(Bitmap& out) override;
 
     // Renders at this size whatever the window's size (screenshots, tests); {0, 0} follows the window.
     void SetFixedScreenSize(Vec2 size) { m_fixedSize = size; }

@@ -5,7 +5,7 @@
 namespace engine {
 
 bool IRenderer::SaveScreenshot(const std::string& path) {
-    Image image;
+    Bitmap image;
     if (!ReadPixels(image)) {
         RenderLog("screenshot: no rendered frame to save to '%s'", path.c_str());
         return false;

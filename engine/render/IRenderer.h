@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderResources.h"
 
@@ -24,7 +24,7 @@ public:
     // Shows the last rendered frame in the window.
     virtual void Present() = 0;
     // The last rendered frame, top row first. False when there is none (headless).
-    virtual bool ReadPixels(Image& out) = 0;
+    virtual bool ReadPixels(Bitmap& out) = 0;
 
     bool SaveScreenshot(const std::string& path);
 };

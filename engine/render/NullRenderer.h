@@ -15,7 +15,7 @@ public:
     RenderResources& Resources() override { return m_resources; }
     void Render(const RenderFrame&) override { ++m_frames; }
     void Present() override {}
-    bool ReadPixels(Image&) override { return false; }
+    bool ReadPixels(Bitmap&) override { return false; }
     uint64_t FramesRendered() const { return m_frames; }
 
 private:

@@ -10,7 +10,6 @@
 #include <vector>
 
 class ResourceCounter;
-class ResourceItemData;
 struct ResourceItemData;
 
 // A machine that makes a product; the container shows a counter for it.

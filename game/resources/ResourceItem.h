@@ -14,7 +14,7 @@ namespace engine {
 class Collider;
 }
 class ResourceAnimator;
-class ResourceItemData;
+struct ResourceItemData;
 class StorageAreaBase;
 
 class ResourceItem : public engine::Component {

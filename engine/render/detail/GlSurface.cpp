@@ -75,7 +75,7 @@ void GlSurface::Resolve() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool GlSurface::Read(Image& out) const {
+bool GlSurface::Read(Bitmap& out) const {
     if (m_resolveFbo == 0) {
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Offscreen targets: the multisampled game surface with its resolved copy, and the shadow map.
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ public:
     // Copies the multisampled picture into the resolved one.
     void Resolve() const;
     unsigned ResolvedFramebuffer() const { return m_resolveFbo; }
-    bool Read(Image& out) const;
+    bool Read(Bitmap& out) const;
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     int Samples() const { return m_samples; }

@@ -9,7 +9,7 @@
 
 #include <string>
 
-class ResourceItemData;
+struct ResourceItemData;
 class StorageAreaInput;
 class StorageAreaOutput;
 

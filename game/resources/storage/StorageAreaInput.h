@@ -7,7 +7,7 @@
 namespace engine {
 class Collider;
 }
-class ResourceItemData;
+struct ResourceItemData;
 
 class StorageAreaInput : public StorageAreaBase,
                          public IPlayerInteractionInterface,

@@ -36,20 +36,20 @@ protected:
         m_ground = m_res.materials.Create("Ground", Color::Hex(0x808080));
     }
 
-    Image Draw() {
+    Bitmap Draw() {
         m_renderer->Render(m_frame);
-        Image img;
+        Bitmap img;
         EXPECT_TRUE(m_renderer->ReadPixels(img));
         return img;
     }
     // Pixel at a world point, through the test camera.
-    const uint8_t* At(const Image& img, const Vec3& world) {
+    const uint8_t* At(const Bitmap& img, const Vec3& world) {
         Camera cam = m_frame.camera;
         cam.screenSize = {W, H};
         Vec3 s = cam.WorldToScreenPoint(world);
         return AtScreen(img, s.x, s.y);
     }
-    static const uint8_t* AtScreen(const Image& img, float x, float y) {
+    static const uint8_t* AtScreen(const Bitmap& img, float x, float y) {
         static const uint8_t OUTSIDE[4] = {0, 0, 0, 0};
         int px = static_cast<int>(x), py = img.height - 1 - static_cast<int>(y);
         if (px < 0 || py < 0 || px >= img.width || py >= img.height) {
@@ -89,7 +89,7 @@ TEST_F(GlRendererTest, LitSceneCastsShadowsAndHonoursOverrides) {
         .Add(m_res.meshes.Get(MeshDesc::Box({1, 1, 1})), flat2,
              Mat4::TRS({-1.5f, 0.5f, -2.5f}, {}, {1, 1, 1}))
         .castShadows = false;
-    Image img = Draw();
+    Bitmap img = Draw();
     if (const char* dump = std::getenv("WC_RENDER_TEST_DUMP")) {
         WritePng(dump, img);
     }
@@ -117,7 +117,7 @@ TEST_F(GlRendererTest, LitSceneCastsShadowsAndHonoursOverrides) {
 
     // Without shadows the same spot is as bright as open ground.
     m_frame.lighting.shadows = false;
-    Image flatImg = Draw();
+    Bitmap flatImg = Draw();
     EXPECT_NEAR(Brightness(At(flatImg, {1.5f, 0, 0.3f})), lit, 6);
 }
 
@@ -145,7 +145,7 @@ TEST_F(GlRendererTest, UiShapesFillsClipsAndText) {
     TextStyle ts;
     ts.size = 28;
     ui.AddText(*font, "OIL 42", {20, 300, 230, 60}, ts);
-    Image img = Draw();
+    Bitmap img = Draw();
 
     EXPECT_GT(Brightness(AtScreen(img, 70, 50)), 760); // pill centre
     EXPECT_LT(Brightness(AtScreen(img, 22, 22)), 30);  // its rounded corner
@@ -170,7 +170,7 @@ TEST_F(GlRendererTest, ScreenshotWritesThePicture) {
     m_frame.drawScene = false;
     m_frame.lighting.clearColor = Color(0, 0, 1);
     m_frame.ui.AddRect({0, H - 10.0f, 10, 10}, Color(1, 0, 0)); // top-left corner
-    Image img = Draw();
+    Bitmap img = Draw();
     EXPECT_EQ(img.width, W);
     EXPECT_EQ(img.height, H);
     EXPECT_GT(img.Pixel(2, 2)[0], 250); // row 0 is the top of the screen

@@ -209,7 +209,7 @@ TEST_F(UiRenderTest, SampleScreenRendersCrispAndInPlace) {
 
     m_ui.Contribute(frame);
     m_renderer->Render(frame);
-    engine::Image img;
+    engine::Bitmap img;
     ASSERT_TRUE(m_renderer->ReadPixels(img));
     if (const char* path = std::getenv("WC_UI_TEST_PNG")) {
         EXPECT_TRUE(WritePng(path, img));

@@ -2,9 +2,10 @@
 
 #include "engine/render/ParticleSystemComponent.h"
 #include "engine/rope/RopeComponent.h"
+#include "game/machines/extensions/CentrifugalPumpExtension.h"
 #include "game/machines/extensions/MachineExtensionContainer.h"
 #include "game/machines/extensions/OilPipeExtension.h"
-#include "game/machines/extensions/WindExtensions.h"
+#include "game/machines/extensions/WindmillExtension.h"
 #include "game/machines/rope/RopeSizePulser.h"
 #include "game/persistence/records/HybridSaveRecords.h"
 #include "game/persistence/settings/GameSettings.h"

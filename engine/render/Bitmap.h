@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba; // width * height * 4, row 0 is the top
@@ -20,6 +20,6 @@ struct Image {
 };
 
 // False (with a log line) when the image is empty or the file cannot be written.
-bool WritePng(const std::string& path, const Image& image);
+bool WritePng(const std::string& path, const Bitmap& image);
 
 } // namespace engine

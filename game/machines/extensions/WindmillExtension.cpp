@@ -1,11 +1,10 @@
-#include "game/machines/extensions/WindExtensions.h"
+#include "game/machines/extensions/WindmillExtension.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/machines/MachineBase.h"
 #include "game/machines/extensions/MachineExtensionContainer.h"
 
 WC_REGISTER_COMPONENT(WindmillExtension);
-WC_REGISTER_COMPONENT(CentrifugalPumpExtension);
 
 MachineExtensionContainerWindmill* WindmillExtension::GetTypedContainer() const {
     return dynamic_cast<MachineExtensionContainerWindmill*>(GetContainer());
@@ -23,17 +22,6 @@ void WindmillExtension::OnModelChanged() {
 void WindmillExtension::ConnectedOnEnter() {
     MachineExtensionBase::ConnectedOnEnter();
     if (MachineExtensionContainerWindmill* container = GetTypedContainer()) {
-        MachineBase::PlayParticle(container->GetWind());
-    }
-}
-
-MachineExtensionContainerCentrifugalPump* CentrifugalPumpExtension::GetTypedContainer() const {
-    return dynamic_cast<MachineExtensionContainerCentrifugalPump*>(GetContainer());
-}
-
-void CentrifugalPumpExtension::ConnectedOnEnter() {
-    MachineExtensionBase::ConnectedOnEnter();
-    if (MachineExtensionContainerCentrifugalPump* container = GetTypedContainer()) {
         MachineBase::PlayParticle(container->GetWind());
     }
 }

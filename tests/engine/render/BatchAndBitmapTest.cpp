@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/QuadBatch.h"
 
@@ -62,8 +62,8 @@ TEST(QuadBatch, PlaneMapsLocalCoordinatesIntoTheWorld) {
     EXPECT_EQ(b.QuadCount(), 6u);
 }
 
-TEST(Image, PngRoundTripKeepsPixelsAndOrientation) {
-    Image img;
+TEST(Bitmap, PngRoundTripKeepsPixelsAndOrientation) {
+    Bitmap img;
     img.width = 3;
     img.height = 2;
     img.rgba = {255, 0,  0,  255, 0,  255, 0,  255, 0,  0,  255, 255,
@@ -84,7 +84,7 @@ TEST(Image, PngRoundTripKeepsPixelsAndOrientation) {
     EXPECT_EQ(img.Pixel(2, 1)[2], 255);
 
     EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", img));
-    EXPECT_FALSE(WritePng(path, Image{}));
+    EXPECT_FALSE(WritePng(path, Bitmap{}));
 }
 
 TEST(NullRenderer, AcceptsFramesAndHasNothingToShow) {
@@ -98,7 +98,7 @@ TEST(NullRenderer, AcceptsFramesAndHasNothingToShow) {
     EXPECT_TRUE(r.IsHeadless());
     EXPECT_EQ(r.ScreenSize(), Vec2(1080, 1920));
     EXPECT_FALSE(res.meshes.IsBuilt(frame.meshes.Items()[0].mesh)); // costs nothing: never generated
-    Image img;
+    Bitmap img;
     EXPECT_FALSE(r.ReadPixels(img));
     EXPECT_FALSE(r.SaveScreenshot(::testing::TempDir() + "null.png"));
 }

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,7 +14,7 @@
 
 namespace engine {
 
-void Image::FlipVertically() {
+void Bitmap::FlipVertically() {
     size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height / 2; ++y) {
         std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
@@ -23,7 +23,7 @@ void Image::FlipVertically() {
     }
 }
 
-bool WritePng(const std::string& path, const Image& image) {
+bool WritePng(const std::string& path, const Bitmap& image) {
     if (image.Empty()) {
         RenderLog("screenshot: nothing to write to '%s'", path.c_str());
         return false;
