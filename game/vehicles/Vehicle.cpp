@@ -8,8 +8,8 @@
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/events/GameplayEvents.h"
-#include "game/meta/HapticHook.h"
 #include "game/purchasing/PurchaseArea.h"
+#include "game/util/haptics/HapticHook.h"
 #include "game/util/tweens/RoutineUtils.h"
 #include "game/vehicles/VehicleAnimator.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "game/meta/AnimationDeadline.h"
+#include "game/util/animation/AnimationDeadline.h"
 #include "game/util/animation/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(VehicleAnimator);

@@ -11,11 +11,11 @@
 #include "game/core/levels/ClientLevelData.h"
 #include "game/core/levels/LevelManager.h"
 #include "game/core/levels/LevelOrderManager.h"
-#include "game/meta/AnimationDeadline.h"
-#include "game/meta/HapticHook.h"
 #include "game/meta/map/MapPathGraphic.h"
 #include "game/meta/map/ProgressMapIsland.h"
+#include "game/util/animation/AnimationDeadline.h"
 #include "game/util/animation/AnimatorHelper.h"
+#include "game/util/haptics/HapticHook.h"
 #include "game/util/tweens/TQEase.h"
 
 #include <algorithm>

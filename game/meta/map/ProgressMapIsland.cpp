@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/meta/AnimationDeadline.h"
+#include "game/util/animation/AnimationDeadline.h"
 #include "game/util/animation/AnimatorHelper.h"
 
 WC_REGISTER_COMPONENT(ProgressMapIsland);

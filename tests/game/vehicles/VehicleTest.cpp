@@ -7,12 +7,12 @@
 #include "engine/render/ParticleSystemComponent.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/core/FlowFixture.h"
-#include "game/meta/HapticHook.h"
 #include "game/persistence/records/HybridSaveManager.h"
 #include "game/persistence/records/HybridSaveRecords.h"
 #include "game/purchasing/PurchaseAreaSaveData.h"
 #include "game/purchasing/PurchaseAreaVehicle.h"
 #include "game/purchasing/PurchaseFixture.h"
+#include "game/util/haptics/HapticHook.h"
 #include "game/vehicles/HelicopterAnimator.h"
 #include "game/vehicles/VehicleAnimator.h"
 

@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/FlowFixture.h"
 #include "game/core/screens/LevelCompleteScreen.h"
-#include "game/meta/HapticHook.h"
 #include "game/meta/map/MapPathGraphic.h"
 #include "game/meta/map/ProgressMapIsland.h"
 #include "game/services/ServiceCanvas.h"
+#include "game/util/haptics/HapticHook.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>

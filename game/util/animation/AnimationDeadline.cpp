@@ -1,4 +1,4 @@
-#include "game/meta/AnimationDeadline.h"
+#include "game/util/animation/AnimationDeadline.h"
 
 #include "engine/anim/AnimationHash.h"
 #include "engine/anim/AnimatorComponent.h"

@@ -1,4 +1,4 @@
-#include "game/meta/HapticHook.h"
+#include "game/util/haptics/HapticHook.h"
 
 namespace {
 HapticHook::Sink& CurrentSink() {
