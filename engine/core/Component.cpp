@@ -18,11 +18,19 @@ bool Component::IsActiveAndEnabled() const {
            !m_destroyQueued;
 }
 
+bool Component::IsLiveForCallbacks() const {
+    return m_started && m_enabled && !m_destroyPending && !m_destroyQueued && m_gameObject &&
+           m_gameObject->m_activeInHierarchy;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) {
         return;
     }
     m_enabled = enabled;
+    if (World::HasCurrent()) {
+        World::Current().RefreshCallbacks(this);
+    }
     if (!m_gameObject || !m_gameObject->IsActiveInHierarchy() || !m_awoken || m_destroyPending) {
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Object.h"
 
+#include <type_traits>
+
 namespace engine {
 
 class GameObject;
@@ -59,10 +61,23 @@ public:
     // Typed lookups on the owning object.
     template <class T> T* GetComponent() const;
 
+    // The per-frame callbacks a type overrides, so the world only calls those (see CallbackMaskOf).
+    enum Callbacks : uint8_t {
+        CALLS_UPDATE = 1,
+        CALLS_LATE_UPDATE = 2,
+        CALLS_FIXED_UPDATE = 4,
+        CALLS_ALL = 7,
+    };
+
 private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class CallbackList;
+    friend class ComponentRegistry;
+
+    // Started, enabled, on an object active in the hierarchy and not on its way out.
+    bool IsLiveForCallbacks() const;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
@@ -71,8 +86,29 @@ private:
     bool m_startQueued = false;
     bool m_destroyPending = false;
     bool m_destroyQueued = false;
+    // In the world's callback lists (see World::RefreshCallbacks).
+    bool m_listed = false;
+    // Unknown types (built without AddComponent<T> or the registry) get every callback.
+    uint8_t m_callbacks = CALLS_ALL;
     int m_routineCount = 0;
+    // Order of joining the world: the order the per-frame callbacks run in.
+    uint64_t m_worldSeq = 0;
 };
+
+// Which of Update, LateUpdate and FixedUpdate T (or a base between it and Component) overrides.
+template <class T> constexpr uint8_t CallbackMaskOf() {
+    uint8_t mask = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+        mask |= Component::CALLS_UPDATE;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+        mask |= Component::CALLS_LATE_UPDATE;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+        mask |= Component::CALLS_FIXED_UPDATE;
+    }
+    return mask;
+}
 
 } // namespace engine
 

@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name) {
     t->m_gameObject = this;
     t->m_awoken = true;
     t->m_started = true;
+    t->m_callbacks = CallbackMaskOf<Transform>();
     m_transform = t.get();
     m_components.push_back(std::move(t));
 }
@@ -76,6 +77,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     }
     m_activeInHierarchy = now;
     World& w = World::Current();
+    for (size_t i = 1; i < m_components.size(); ++i) {
+        w.RefreshCallbacks(m_components[i].get());
+    }
     if (!now) {
         // Decided up front: a sibling's OnDisable that switches a component off must not rob it of its own.
         std::vector<Handle<Component>> enabled;

@@ -59,7 +59,24 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::OnComponentAdded(Component* c) {
+    c->m_worldSeq = m_nextSeq++;
     m_components.push_back(c);
+}
+
+void World::RefreshCallbacks(Component* c) {
+    const bool live = c->m_callbacks != 0 && c->IsLiveForCallbacks();
+    if (live == c->m_listed) {
+        return;
+    }
+    c->m_listed = live;
+    const std::pair<uint8_t, CallbackList*> lists[] = {{Component::CALLS_UPDATE, &m_updates},
+                                                       {Component::CALLS_LATE_UPDATE, &m_lateUpdates},
+                                                       {Component::CALLS_FIXED_UPDATE, &m_fixedUpdates}};
+    for (const auto& [bit, list] : lists) {
+        if (c->m_callbacks & bit) {
+            live ? list->Insert(c) : list->Erase(c);
+        }
+    }
 }
 
 void World::QueueStart(Component* c) {
@@ -89,18 +106,6 @@ GameObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
-template <class F> void World::ForEachLiveComponent(F&& f) {
-    // Components added during the pass wait for their Start.
-    const size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c->m_started && c->m_enabled && !c->m_destroyPending && !c->m_destroyQueued &&
-            c->m_gameObject->m_activeInHierarchy) {
-            f(c);
-        }
-    }
-}
-
 void World::Frame(double realDelta) {
     if (!std::isfinite(realDelta) || realDelta < 0) {
         realDelta = 0;
@@ -119,12 +124,13 @@ void World::Frame(double realDelta) {
     }
     RunFixedSteps(scaled);
     RunStarts();
-    ForEachLiveComponent([](Component* c) { c->Update(); });
+    // Components added during a pass wait for their Start.
+    m_updates.Run(m_nextSeq - 1, [](Component* c) { c->Update(); });
     m_scheduler.ResumeFrame();
     for (ISystem* s : m_systems) {
         s->OnAnimate(t.deltaTime);
     }
-    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    m_lateUpdates.Run(m_nextSeq - 1, [](Component* c) { c->LateUpdate(); });
     for (ISystem* s : m_systems) {
         s->OnRender();
     }
@@ -150,7 +156,7 @@ void World::RunFixedSteps(double scaledDelta) {
         for (ISystem* s : m_systems) {
             s->OnTriggerDispatch();
         }
-        ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+        m_fixedUpdates.Run(m_nextSeq - 1, [](Component* c) { c->FixedUpdate(); });
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = false;
     }
@@ -177,6 +183,7 @@ void World::RunStarts() {
         }
         c->m_startQueued = false;
         c->m_started = true;
+        RefreshCallbacks(c);
         c->Start();
     }
     m_startQueue.clear();
@@ -212,6 +219,7 @@ void World::Destroy(Component* c) {
         return;
     }
     c->m_destroyQueued = true;
+    RefreshCallbacks(c);
     m_destroyComponents.push_back(c);
 }
 
@@ -276,9 +284,12 @@ void World::ProcessDestroyQueue() {
         }
 
         // Unlink before freeing: nothing may point at freed components.
-        m_components.erase(std::remove_if(m_components.begin(), m_components.end(),
-                                          [](Component* c) { return c->m_destroyPending; }),
+        auto freed = [](Component* c) { return c->m_destroyPending; };
+        m_components.erase(std::remove_if(m_components.begin(), m_components.end(), freed),
                            m_components.end());
+        for (CallbackList* list : {&m_updates, &m_lateUpdates, &m_fixedUpdates}) {
+            list->EraseIf(freed);
+        }
         for (Component*& c : m_startQueue) {
             if (c && c->m_destroyPending) {
                 c = nullptr;
