@@ -162,6 +162,8 @@ int GameHost::SetUp() {
     m_ui->SetFont(m_resources->DefaultFont());
     m_world->AddSystem(m_ui.get());
     m_renderSystem = std::make_unique<engine::RenderSystem>(*m_renderer);
+    // Nothing looks at a headless frame: its draw lists are not built.
+    m_renderSystem->SetBuildsDrawLists(!m_options.headless);
     m_world->AddSystem(m_renderSystem.get());
     m_tracker = std::make_unique<RunTracker>();
     DevCommands::SetAutoCompleteStages(m_options.completeStages);

@@ -48,6 +48,8 @@ public:
         m_ui.SetFont(m_resources.DefaultFont());
         m_world.AddSystem(&m_ui);
         m_world.AddSystem(&m_render);
+        // As the headless game does; the draw lists' cost has its own benchmark.
+        m_render.SetBuildsDrawLists(false);
     }
     engine::World& World() { return m_world; }
     void Frame() {
