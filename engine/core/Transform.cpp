@@ -6,27 +6,59 @@
 
 namespace engine {
 
+namespace {
+uint64_t g_lastStamp = 0;
+} // namespace
+
+void Transform::Changed() {
+    m_stamp = ++g_lastStamp;
+    MarkDirty();
+}
+
 void Transform::MarkDirty() {
+    if (m_dirty) {
+        return;
+    }
     m_dirty = true;
-    ++m_version;
     for (Transform* c : m_children) {
         c->MarkDirty();
     }
 }
 
+uint32_t Transform::GetVersion() const {
+    uint64_t newest = m_stamp;
+    for (const Transform* p = m_parent; p; p = p->m_parent) {
+        newest = std::max(newest, p->m_stamp);
+    }
+    // Equality is all readers ask; the low bits of a counter that only grows serve.
+    return static_cast<uint32_t>(newest);
+}
+
+// Writes that change nothing do nothing: no new version, no stale matrices.
 void Transform::SetLocalPosition(const Vec3& p) {
+    if (p.x == m_localPosition.x && p.y == m_localPosition.y && p.z == m_localPosition.z) {
+        return;
+    }
     m_localPosition = p;
-    MarkDirty();
+    Changed();
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
-    m_localRotation = q.Normalized();
-    MarkDirty();
+    Quat n = q.Normalized();
+    if (n.x == m_localRotation.x && n.y == m_localRotation.y && n.z == m_localRotation.z &&
+        n.w == m_localRotation.w) {
+        return;
+    }
+    m_localRotation = n;
+    Changed();
 }
 
 void Transform::SetLocalScale(const Vec3& s) {
+    if (s.x == m_localScale.x && s.y == m_localScale.y && s.z == m_localScale.z) {
+        return;
+    }
     m_localScale = s;
-    MarkDirty();
+    Changed();
 }
 
 const Mat4& Transform::GetLocalToWorldMatrix() const {
@@ -107,7 +139,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::fabs(b) > EPSILON ? a / b : a; };
         m_localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
     }
-    MarkDirty();
+    Changed();
     if (go) {
         go->UpdateActiveInHierarchy(parent ? parent->GetGameObject()->IsActiveInHierarchy() : true);
     }

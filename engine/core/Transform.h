@@ -59,11 +59,14 @@ public:
     Transform* GetRoot();
     bool IsChildOf(const Transform* other) const;
 
-    // Bumped whenever the world pose of this transform may have changed.
-    uint32_t GetVersion() const { return m_version; }
+    // Changes whenever the world pose of this transform may have changed (its own values, an
+    // ancestor's, or its parent). Only compare it for equality.
+    uint32_t GetVersion() const;
 
 private:
     friend class World;
+    // A local change: a fresh stamp here, and the world matrices of this subtree go stale.
+    void Changed();
     void MarkDirty();
 
     Vec3 m_localPosition{};
@@ -72,8 +75,12 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     mutable Mat4 m_world;
+    // The world matrix is stale. A stale transform's whole subtree is stale too (matrices are only
+    // rebuilt from the root down), so marking stops at a transform that is already stale.
     mutable bool m_dirty = true;
-    uint32_t m_version = 0;
+    // When this transform's own values or parent last changed, on one counter shared by all
+    // transforms; the version is the newest stamp along the way to the root.
+    uint64_t m_stamp = 0;
 };
 
 } // namespace engine
