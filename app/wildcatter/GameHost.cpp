@@ -94,6 +94,7 @@ bool GameHost::OpenWindow() {
         return false;
     }
     engine::WindowSettings ws;
+    ws.title = "Wildcatter";
     ws.width = m_options.windowWidth;
     ws.height = m_options.windowHeight;
     ws.fullscreen = m_options.fullscreen;
