@@ -14,8 +14,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderResources.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/render/components/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/devtools/DevCommands.h"
@@ -94,6 +94,7 @@ bool GameHost::OpenWindow() {
         return false;
     }
     engine::WindowSettings ws;
+    ws.title = "Wildcatter";
     ws.width = m_options.windowWidth;
     ws.height = m_options.windowHeight;
     ws.fullscreen = m_options.fullscreen;
