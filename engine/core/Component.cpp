@@ -28,6 +28,9 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     m_enabled = enabled;
+    if (m_gameObject) {
+        m_gameObject->GetTransform()->MarkTreeChanged();
+    }
     if (World::HasCurrent()) {
         World::Current().RefreshCallbacks(this);
     }

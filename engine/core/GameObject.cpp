@@ -36,6 +36,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(c));
+    m_transform->MarkTreeChanged();
     World& w = World::Current();
     w.OnComponentAdded(raw);
     if (m_activeInHierarchy && !m_destroyPending) {
@@ -66,6 +67,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     m_activeSelf = active;
+    m_transform->MarkTreeChanged();
     Transform* parent = m_transform->GetParent();
     UpdateActiveInHierarchy(parent ? parent->GetGameObject()->m_activeInHierarchy : true);
 }

@@ -8,11 +8,33 @@ namespace engine {
 
 namespace {
 uint64_t g_lastStamp = 0;
+uint64_t g_parentingVersion = 0;
 } // namespace
 
 void Transform::Changed() {
     m_stamp = ++g_lastStamp;
     MarkDirty();
+    MarkTreeChanged();
+}
+
+void Transform::MarkTreeChanged() {
+    for (Transform* t = this; t && !t->m_treeChanged; t = t->m_parent) {
+        t->m_treeChanged = true;
+    }
+}
+
+void Transform::ClearTreeChanged() {
+    if (!m_treeChanged) {
+        return;
+    }
+    m_treeChanged = false;
+    for (Transform* c : m_children) {
+        c->ClearTreeChanged();
+    }
+}
+
+uint64_t Transform::ParentingVersion() {
+    return g_parentingVersion;
 }
 
 void Transform::MarkDirty() {
@@ -123,11 +145,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quat rot = GetRotation();
     Vec3 scale = GetLossyScale();
     GameObject* go = GetGameObject();
+    ++g_parentingVersion;
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_parent->MarkTreeChanged();
     }
     m_parent = parent;
+    if (parent) {
+        // Marked before the change below, whose own walk would otherwise stop at this transform.
+        parent->MarkTreeChanged();
+    }
     if (parent) {
         parent->m_children.push_back(this);
         go->m_scene = nullptr;
@@ -183,6 +211,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(s.size())));
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), this);
+    m_parent->MarkTreeChanged();
 }
 
 Transform* Transform::GetRoot() {

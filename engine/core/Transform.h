@@ -59,6 +59,16 @@ public:
     Transform* GetRoot();
     bool IsChildOf(const Transform* other) const;
 
+    // Set when anything in this subtree that an interface layout reads may have changed: a pose, a
+    // parent, the sibling order, an object's activity, a component added, switched or destroyed, an
+    // interface component's values. Once set it stays set on every ancestor, so marking stops at the
+    // first transform already marked; a canvas clears its own subtree as it lays it out.
+    void MarkTreeChanged();
+    bool IsTreeChanged() const { return m_treeChanged; }
+    void ClearTreeChanged();
+    // Grows whenever any transform changes parent; for answers that depend on who is above whom.
+    static uint64_t ParentingVersion();
+
     // Changes whenever the world pose of this transform may have changed (its own values, an
     // ancestor's, or its parent). Only compare it for equality.
     uint32_t GetVersion() const;
@@ -81,6 +91,7 @@ private:
     // When this transform's own values or parent last changed, on one counter shared by all
     // transforms; the version is the newest stamp along the way to the root.
     uint64_t m_stamp = 0;
+    bool m_treeChanged = true;
 };
 
 } // namespace engine

@@ -219,6 +219,7 @@ void World::Destroy(Component* c) {
         return;
     }
     c->m_destroyQueued = true;
+    c->GetTransform()->MarkTreeChanged();
     RefreshCallbacks(c);
     m_destroyComponents.push_back(c);
 }

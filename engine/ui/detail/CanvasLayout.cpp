@@ -77,13 +77,25 @@ Affine2 LocalLinear(const Transform& t) {
     return {x.x, x.y, y.x, y.y, 0, 0};
 }
 
+// The canvas plane on the batch: where canvas (0, 0) lands and the steps of one canvas unit.
+struct Plane {
+    explicit Plane(const Canvas& canvas) {
+        zero = canvas.CanvasToBatch({0, 0});
+        unitX = canvas.CanvasToBatch({1, 0}) - zero;
+        unitY = canvas.CanvasToBatch({0, 1}) - zero;
+    }
+    void Place(UiNode& n) const {
+        const Affine2& m = n.toCanvas;
+        n.origin = zero + unitX * m.tx + unitY * m.ty;
+        n.right = unitX * m.a + unitY * m.b;
+        n.up = unitX * m.c + unitY * m.d;
+    }
+    Vec3 zero, unitX, unitY;
+};
+
 class Walker {
 public:
-    Walker(Canvas& canvas, std::vector<UiNode>& nodes) : m_canvas(canvas), m_nodes(nodes) {
-        m_zero = canvas.CanvasToBatch({0, 0});
-        m_unitX = canvas.CanvasToBatch({1, 0}) - m_zero;
-        m_unitY = canvas.CanvasToBatch({0, 1}) - m_zero;
-    }
+    Walker(Canvas& canvas, std::vector<UiNode>& nodes) : m_canvas(canvas), m_nodes(nodes), m_plane(canvas) {}
 
     void Root(const RectF& rect) {
         GameObject* go = m_canvas.GetGameObject();
@@ -112,12 +124,7 @@ private:
         n.scroll = p.scroll;
     }
 
-    void SetPlane(UiNode& n) {
-        const Affine2& m = n.toCanvas;
-        n.origin = m_zero + m_unitX * m.tx + m_unitY * m.ty;
-        n.right = m_unitX * m.a + m_unitY * m.b;
-        n.up = m_unitX * m.c + m_unitY * m.d;
-    }
+    void SetPlane(UiNode& n) { m_plane.Place(n); }
 
     void Visit(Transform* t, int parentIndex, bool parentArranges) {
         GameObject* go = t->GetGameObject();
@@ -188,7 +195,7 @@ private:
 
     Canvas& m_canvas;
     std::vector<UiNode>& m_nodes;
-    Vec3 m_zero, m_unitX, m_unitY; // the canvas plane on the batch
+    Plane m_plane;
 };
 
 } // namespace
@@ -209,6 +216,13 @@ RectF CanvasLayout::ScreenBounds(const Canvas& canvas, const UiNode& node, const
 void CanvasLayout::Build(Canvas& canvas, const RectF& rootRect, std::vector<UiNode>& nodes) {
     nodes.clear();
     Walker(canvas, nodes).Root(rootRect);
+}
+
+void CanvasLayout::Replane(const Canvas& canvas, std::vector<UiNode>& nodes) {
+    Plane plane(canvas);
+    for (UiNode& n : nodes) {
+        plane.Place(n);
+    }
 }
 
 } // namespace engine::ui

@@ -13,6 +13,9 @@ class Canvas;
 
 namespace CanvasLayout {
 void Build(Canvas& canvas, const RectF& rootRect, std::vector<UiNode>& nodes);
+// Puts laid-out nodes on the canvas's current plane (a world canvas that moved or turned, nothing
+// under it changed; no masks).
+void Replane(const Canvas& canvas, std::vector<UiNode>& nodes);
 // Axis-aligned screen box of an element rectangle (pixels).
 RectF ScreenBounds(const Canvas& canvas, const UiNode& node, const RectF& rect);
 } // namespace CanvasLayout

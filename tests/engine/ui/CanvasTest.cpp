@@ -1,6 +1,9 @@
 #include "UiTestSupport.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <functional>
 
 using namespace uitest;
 
@@ -116,4 +119,64 @@ TEST_F(CanvasTest, WorldCanvasFacesTheCameraAndRoundTrips) {
     Layout({540, 960});
     dx = bubble->CanvasToBatch({100, 0}) - bubble->CanvasToBatch({0, 0});
     EXPECT_NEAR((dx - Vec3{1, 0, 0}).Length(), 0, 1e-5f);
+}
+
+// A canvas keeps its layout while nothing under it changes and lays out again after any change the
+// walk reads; each case makes one change and checks the node it shows in.
+TEST_F(CanvasTest, LayoutIsKeptUntilSomethingUnderTheCanvasChanges) {
+    RectTransform* panel = Element("Panel", m_canvas, {200, 100});
+    Image* image = panel->GetGameObject()->AddComponent<Image>();
+    RectTransform* child = Element("Child", panel, {50, 50}, {10, 0});
+    auto* group = panel->GetGameObject()->AddComponent<CanvasGroup>();
+    GameObject* far = GameObject::Create("FarAway");
+    Layout();
+    Layout();
+    EXPECT_EQ(m_canvas->Nodes().size(), 3u);
+
+    auto nodeOf = [&](const GameObject* go) -> const UiNode* {
+        for (const UiNode& n : m_canvas->Nodes()) {
+            if (n.object == go) {
+                return &n;
+            }
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shows;
+    };
+    const Case cases[] = {
+        {"anchored position",
+         [&] {
+             child->SetAnchoredPosition({30, 0});
+         },
+         [&] { return nodeOf(child->GetGameObject())->toCanvas.tx == 30; }},
+        {"transform scale",
+         [&] {
+             child->GetTransform()->SetLocalScale({2, 2, 1});
+         },
+         [&] { return nodeOf(child->GetGameObject())->toCanvas.a == 2; }},
+        {"group alpha", [&] { group->SetAlpha(0.5f); },
+         [&] { return nodeOf(child->GetGameObject())->alpha == 0.5f; }},
+        {"object off", [&] { child->GetGameObject()->SetActive(false); },
+         [&] { return nodeOf(child->GetGameObject()) == nullptr; }},
+        {"object on", [&] { child->GetGameObject()->SetActive(true); },
+         [&] { return nodeOf(child->GetGameObject()) != nullptr; }},
+        {"graphic off", [&] { image->SetEnabled(false); },
+         [&] { return nodeOf(panel->GetGameObject())->graphic == nullptr; }},
+        {"new parent", [&] { child->GetTransform()->SetParent(far->GetTransform()); },
+         [&] { return nodeOf(child->GetGameObject()) == nullptr; }},
+        {"back under the canvas", [&] { child->GetTransform()->SetParent(panel->GetTransform(), false); },
+         [&] { return nodeOf(child->GetGameObject()) != nullptr; }},
+        {"component destroyed", [&] { Destroy(group); },
+         [&] { return nodeOf(panel->GetGameObject())->group == nullptr; }},
+        {"screen size", [] {}, [&] { return m_canvas->GetSize().x == 500; }},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        Layout(std::string(c.change) == "screen size" ? Vec2{500, 200} : Vec2{400, 200});
+        EXPECT_TRUE(c.shows()) << c.change;
+        m_world.Frame(1.0 / 60); // destroyed components go
+    }
 }
