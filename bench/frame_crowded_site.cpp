@@ -14,6 +14,7 @@
 #include "game/resources/ResourceItem.h"
 #include "game/resources/ResourcePools.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -24,6 +25,8 @@ constexpr int STORED_ITEMS = 2500;
 // The part of the site the crowd spreads over (x and z, world units).
 constexpr float SITE_HALF_WIDTH = 9;
 constexpr float SITE_HALF_DEPTH = 14;
+// How far a flying item hops at most, along each axis.
+constexpr float HOP = 2.5f;
 
 // Same seed, same crowd: runs compare.
 class Lcg {
@@ -67,7 +70,8 @@ private:
     Lcg* m_random = nullptr;
 };
 
-// Keeps every item it holds in the air: a new arc to a random spot as soon as the last one lands.
+// Keeps every item it holds in the air: as soon as one lands it hops again to a spot nearby, as items
+// go from an output to a bag or from a bag into a slot.
 class ItemJuggler final : public engine::Component {
     WC_TYPE_NAME(ItemJuggler)
 public:
@@ -77,12 +81,19 @@ public:
         for (const engine::Handle<ResourceItem>& h : m_items) {
             ResourceItem* item = h.Get();
             if (item && !item->IsMovingParabola()) {
-                item->Land(m_random->OnSite(), -1, nullptr);
+                item->Land(Near(item->GetTransform()->GetPosition()), -1, nullptr);
             }
         }
     }
 
 private:
+    engine::Vec3 Near(const engine::Vec3& from) {
+        auto step = [&](float at, float half) {
+            return std::clamp(at + (m_random->Next01() * 2 - 1) * HOP, -half, half);
+        };
+        return {step(from.x, SITE_HALF_WIDTH), 0, step(from.z, SITE_HALF_DEPTH)};
+    }
+
     std::vector<engine::Handle<ResourceItem>> m_items;
     Lcg* m_random = nullptr;
 };
