@@ -13,16 +13,6 @@ Transform* Component::GetTransform() const {
     return m_gameObject ? m_gameObject->GetTransform() : nullptr;
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return m_enabled && m_gameObject && m_gameObject->IsActiveInHierarchy() && !m_destroyPending &&
-           !m_destroyQueued;
-}
-
-bool Component::IsLiveForCallbacks() const {
-    return m_started && m_enabled && !m_destroyPending && !m_destroyQueued && m_gameObject &&
-           m_gameObject->m_activeInHierarchy;
-}
-
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) {
         return;

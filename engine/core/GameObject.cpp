@@ -11,6 +11,7 @@ GameObject::GameObject(std::string name) {
     m_name = std::move(name);
     auto t = std::make_unique<Transform>();
     t->m_gameObject = this;
+    t->m_objectActive = &m_activeInHierarchy;
     t->m_awoken = true;
     t->m_started = true;
     t->m_callbacks = CallbackMaskOf<Transform>();
@@ -35,6 +36,7 @@ Scene* GameObject::GetScene() const {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->m_gameObject = this;
+    raw->m_objectActive = &m_activeInHierarchy;
     m_components.push_back(std::move(c));
     m_transform->MarkTreeChanged();
     World& w = World::Current();

@@ -90,13 +90,6 @@ void World::OnDeactivated(Component* c) {
     m_scheduler.StopAllOwnedBy(c);
 }
 
-bool World::IsFindable(const Component* c, bool includeInactive) const {
-    if (c->m_destroyPending || c->m_destroyQueued) {
-        return false;
-    }
-    return includeInactive || c->IsActiveAndEnabled();
-}
-
 GameObject* World::Find(const std::string& name) const {
     for (const auto& go : m_objects) {
         if (!go->m_destroyPending && go->m_activeInHierarchy && go->GetName() == name) {

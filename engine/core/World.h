@@ -100,7 +100,9 @@ public:
     void RefreshCallbacks(Component* c);
 
 private:
-    bool IsFindable(const Component* c, bool includeInactive) const;
+    bool IsFindable(const Component* c, bool includeInactive) const {
+        return !c->m_destroyPending && !c->m_destroyQueued && (includeInactive || c->IsActiveAndEnabled());
+    }
     void RunFixedSteps(double scaledDelta);
     void RunStarts();
     void ProcessDestroyQueue();

@@ -429,7 +429,7 @@ void PhysicsSystem::Notify(GameObject* go, TriggerEventKind kind, std::uint64_t 
             return;
         }
         Component* c = go->GetComponentList()[i].get();
-        if (!c->IsActiveAndEnabled()) {
+        if (!c->ReceivesTriggers() || !c->IsActiveAndEnabled()) {
             continue;
         }
         switch (kind) {
