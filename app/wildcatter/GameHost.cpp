@@ -21,6 +21,9 @@
 #include "game/devtools/DevCommands.h"
 #include "game/devtools/pilot/Pilot.h"
 #include "game/persistence/Corvane.h"
+#include "game/persistence/settings/GameSettingsManager.h"
+#include "game/persistence/store/SaveKeys.h"
+#include "game/services/Trellis.h"
 
 #include <SDL.h>
 
@@ -32,6 +35,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -99,12 +104,16 @@ bool GameHost::OpenWindow() {
     ws.height = m_options.windowHeight;
     ws.fullscreen = m_options.fullscreen;
     ws.vsync = true;
+    const engine::GraphicsQuality quality = ChooseQuality();
     // The reasons the window layer gives go into the one line printed here.
     std::vector<std::string> reasons;
     engine::SetLogSink([&reasons](const std::string& line) { reasons.push_back(line); });
     m_window = engine::Window::Create(ws);
     if (m_window) {
-        m_renderer = engine::GlRenderer::Create(*m_window, *m_resources);
+        m_renderer = engine::GlRenderer::Create(*m_window, *m_resources, engine::LevelOf(quality).samples);
+        if (m_renderer) {
+            m_renderer->SetQuality(quality);
+        }
     }
     engine::SetLogSink({});
     if (m_window && m_renderer) {
@@ -119,6 +128,41 @@ bool GameHost::OpenWindow() {
     m_renderer.reset();
     m_window.reset();
     return false;
+}
+
+engine::GraphicsQuality GameHost::ChooseQuality() {
+    const std::string& wanted = Trellis::GameSettings()->GetGameSettings().graphics.quality;
+    if (std::optional<engine::GraphicsQuality> set = engine::ParseQuality(wanted)) {
+        return *set;
+    }
+    if (wanted != "auto") {
+        engine::Log("settings: graphics quality \"" + wanted +
+                    "\" is none of auto, low, medium, high; using auto");
+    }
+    if (std::optional<engine::GraphicsQuality> measured =
+            engine::QualityFromIndex(Corvane::GetInt(SaveKeys::GRAPHICS_QUALITY, -1))) {
+        return *measured;
+    }
+    // Screenshot runs draw the same frames on any machine: no probe changes their quality midway.
+    if (m_options.screenshot.empty()) {
+        m_qualityProbe = std::make_unique<engine::QualityProbe>(engine::GraphicsQuality::HIGH);
+    }
+    return engine::GraphicsQuality::HIGH;
+}
+
+void GameHost::ProbeQuality(double frameSeconds) {
+    if (m_qualityProbe->AddFrame(frameSeconds)) {
+        m_renderer->SetQuality(m_qualityProbe->Current());
+    }
+    if (m_qualityProbe->Done()) {
+        const engine::GraphicsQuality chosen = m_qualityProbe->Current();
+        Corvane::SetInt(SaveKeys::GRAPHICS_QUALITY, static_cast<std::int32_t>(chosen));
+        char line[96];
+        std::snprintf(line, sizeof(line), "graphics: quality %s (median frame %.1f ms)",
+                      engine::QualityName(chosen), m_qualityProbe->LastMedian() * 1000.0);
+        engine::Log(line);
+        m_qualityProbe.reset();
+    }
 }
 
 void GameHost::WireInput() {
@@ -219,6 +263,12 @@ int GameHost::Run() {
         auto frameStart = std::chrono::steady_clock::now();
         engine::Input::SetScreenSize(m_renderer->ScreenSize());
         m_world->Frame(clock.NextDelta());
+        if (m_qualityProbe) {
+            // The whole frame, drawing included but not the wait for the screen's refresh.
+            m_renderer->Finish();
+            ProbeQuality(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+        }
         ++m_frames;
         if (!m_options.headless) {
             m_renderer->Present();
