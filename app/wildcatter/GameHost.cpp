@@ -11,6 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderResources.h"
@@ -61,11 +62,15 @@ GameHost::GameHost(const Options& options) : m_options(options) {}
 
 GameHost::~GameHost() {
     ShutDown();
+    if (m_videoHeld) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 namespace {
 // SDL falls back to drivers that draw nowhere when there is no display; those count as none unless
-// asked for by name (SDL_VIDEODRIVER), e.g. to take screenshots on a machine without a screen.
+// asked for by name (SDL_VIDEODRIVER), e.g. to take screenshots on a machine without a screen. On
+// success the video subsystem stays up for the window (the caller releases it), so it starts once.
 bool HasDisplay(std::string& why) {
     auto set = [](const char* var) {
         const char* v = std::getenv(var);
@@ -82,8 +87,8 @@ bool HasDisplay(std::string& why) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string name = driver ? driver : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if ((name == "offscreen" || name == "dummy") && !asked) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         why = "no display";
         return false;
     }
@@ -98,6 +103,7 @@ bool GameHost::OpenWindow() {
                      noDisplay.c_str());
         return false;
     }
+    m_videoHeld = true;
     engine::WindowSettings ws;
     ws.title = "Wildcatter";
     ws.width = m_options.windowWidth;
@@ -190,8 +196,19 @@ int GameHost::SetUp() {
         m_renderer = std::make_unique<engine::NullRenderer>(
             *m_resources, engine::Vec2{static_cast<float>(m_options.windowWidth),
                                        static_cast<float>(m_options.windowHeight)});
-    } else if (!OpenWindow()) {
-        return 1;
+    } else {
+        // The first screen's glyphs are rasterised while the window and its GL context come up;
+        // nothing else touches the font until the thread is joined.
+        std::jthread glyphs([resources = m_resources.get()] {
+            if (engine::Font* font = resources->DefaultFont()) {
+                font->Prepare(engine::Font::PRINTABLE_ASCII);
+            }
+        });
+        const bool opened = OpenWindow();
+        glyphs.join();
+        if (!opened) {
+            return 1;
+        }
     }
     m_world = std::make_unique<engine::World>();
     engine::Time::SetTimeScale(m_options.speed);

@@ -60,4 +60,5 @@ private:
     std::unique_ptr<engine::ui::UiSystem> m_ui;
     int64_t m_frames = 0;
     std::unique_ptr<engine::QualityProbe> m_qualityProbe;
+    bool m_videoHeld = false; // the video subsystem, kept up from the display check to the end
 };
