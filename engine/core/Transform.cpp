@@ -42,6 +42,7 @@ void Transform::MarkDirty() {
         return;
     }
     m_dirty = true;
+    m_inverseValid = false;
     for (Transform* c : m_children) {
         c->MarkDirty();
     }
@@ -90,6 +91,15 @@ const Mat4& Transform::GetLocalToWorldMatrix() const {
         m_dirty = false;
     }
     return m_world;
+}
+
+const Mat4& Transform::GetWorldToLocalMatrix() const {
+    const Mat4& world = GetLocalToWorldMatrix();
+    if (!m_inverseValid) {
+        m_worldInverse = world.Inverse();
+        m_inverseValid = true;
+    }
+    return m_worldInverse;
 }
 
 Vec3 Transform::GetPosition() const {

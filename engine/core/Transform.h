@@ -38,7 +38,8 @@ public:
     void Translate(const Vec3& worldDelta) { SetPosition(GetPosition() + worldDelta); }
 
     const Mat4& GetLocalToWorldMatrix() const;
-    Mat4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
+    // Kept until the world matrix goes stale, so moving many children of one parent inverts it once.
+    const Mat4& GetWorldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const { return GetLocalToWorldMatrix().MultiplyPoint(local); }
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const { return GetRotation() * local; }
@@ -88,6 +89,8 @@ private:
     // The world matrix is stale. A stale transform's whole subtree is stale too (matrices are only
     // rebuilt from the root down), so marking stops at a transform that is already stale.
     mutable bool m_dirty = true;
+    mutable Mat4 m_worldInverse;
+    mutable bool m_inverseValid = false;
     // When this transform's own values or parent last changed, on one counter shared by all
     // transforms; the version is the newest stamp along the way to the root.
     uint64_t m_stamp = 0;

@@ -347,8 +347,13 @@ void PhysicsSystem::SyncBodies() {
 }
 
 void PhysicsSystem::SyncColliders() {
-    std::vector<Collider*> bound = m_colliders;
-    for (Collider* c : bound) {
+    // Owners only change with a new parent somewhere (rigid bodies binding and unbinding rebind
+    // their colliders themselves), so the walk up for them is skipped while nobody was re-parented.
+    const uint64_t parenting = Transform::ParentingVersion();
+    const bool reparented = parenting != m_parentingSeen;
+    m_parentingSeen = parenting;
+    // Rebinding and refreshing leave the list as it is: no copy needed.
+    for (Collider* c : m_colliders) {
         int layer = PhysicsLayerOf(c->GetGameObject()->GetLayer());
         if (layer != c->m_sent.layer) {
             m_world.SetColliderLayer(c->m_id, layer);
@@ -358,7 +363,7 @@ void PhysicsSystem::SyncColliders() {
             continue;
         }
         // A moved collider may have changed parents, and with them the body it rides on.
-        Rigidbody* owner = OwnerOf(*c, nullptr);
+        Rigidbody* owner = reparented ? OwnerOf(*c, nullptr) : c->m_owner.Get();
         if (owner != c->m_owner.Get()) {
             Rebind(*c, owner);
         } else {

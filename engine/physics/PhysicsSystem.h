@@ -95,6 +95,7 @@ private:
     // Every collider bound at least once and not yet destroyed, by instance id (the notices' user data).
     std::unordered_map<std::uint64_t, Collider*> m_known;
     std::array<int, Layers::COUNT> m_layerMap;
+    uint64_t m_parentingSeen = ~0ull; // Transform::ParentingVersion() at the last collider sync
 };
 
 } // namespace engine
