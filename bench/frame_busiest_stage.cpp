@@ -17,7 +17,7 @@ void BM_FrameOfTheBusiestStageInFullProduction(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        game.Frame();
+        bench::MeasuredFrame(game);
     }
     state.counters["objects"] = static_cast<double>(game.World().GetObjects().size());
 }

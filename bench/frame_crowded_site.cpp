@@ -170,7 +170,7 @@ void BM_FrameOfACrowdedSite(benchmark::State& state) {
         game.Frame();
     }
     for (auto _ : state) {
-        game.Frame();
+        bench::MeasuredFrame(game);
     }
     state.counters["objects"] = static_cast<double>(game.World().GetObjects().size());
     // What the crowd was doing at the end, so a crowd that stood still shows.

@@ -127,6 +127,12 @@ private:
     std::string m_dir;
 };
 
+// One measured frame under a name of its own, so a profiler can count just these
+// (valgrind --tool=callgrind --toggle-collect='bench::MeasuredFrame*').
+[[gnu::noinline]] inline void MeasuredFrame(HeadlessGame& game) {
+    game.Frame();
+}
+
 // Loads the main scene and lets the pilot play until the stage is in full production. False (and the
 // benchmark skipped with the reason) when it never gets there.
 inline bool PlayIntoFullProduction(HeadlessGame& game, benchmark::State& state) {
