@@ -182,8 +182,9 @@ Rigidbody* PhysicsSystem::OwnerOf(const Collider& collider, const Rigidbody* exc
     return nullptr;
 }
 
-ColliderDesc PhysicsSystem::DescFor(const Collider& collider, const Rigidbody* owner) {
-    ColliderDesc d = collider.GetWorldShape();
+ColliderDesc PhysicsSystem::DescFor(const Collider& collider, const Rigidbody* owner,
+                                    const ColliderDesc& world) {
+    ColliderDesc d = world;
     d.layer = PhysicsLayerOf(collider.GetGameObject()->GetLayer());
     d.userData = collider.GetInstanceID();
     d.enabled = true;
@@ -206,12 +207,12 @@ void PhysicsSystem::Bind(Collider& c) {
     c.m_system = this;
     m_known[c.GetInstanceID()] = &c;
     Rigidbody* owner = OwnerOf(c, nullptr);
-    ColliderDesc desc = DescFor(c, owner);
+    const ColliderDesc world = c.GetWorldShape();
+    ColliderDesc desc = DescFor(c, owner, world);
     BodyId body;
     if (owner) {
         body = owner->m_body;
     } else {
-        ColliderDesc world = c.GetWorldShape();
         BodyDesc bd;
         bd.type = BodyType::Static;
         bd.pose = {world.center, world.yaw};
@@ -251,9 +252,10 @@ void PhysicsSystem::Refresh(Collider& c) {
         return;
     }
     Rigidbody* owner = c.m_owner.Get();
-    ColliderDesc desc = DescFor(c, owner);
+    // The world shape once: the collider's description and its own body's pose both come from it.
+    const ColliderDesc world = c.GetWorldShape();
+    ColliderDesc desc = DescFor(c, owner, world);
     if (!owner) {
-        ColliderDesc world = c.GetWorldShape();
         m_world.SetBodyPose(c.m_ownBody, {world.center, world.yaw});
     }
     if (!SameShape(desc, c.m_sent)) {

@@ -76,8 +76,8 @@ public:
 
 private:
     Rigidbody* OwnerOf(const Collider& collider, const Rigidbody* excluded) const;
-    // The collider's shape in the frame of the body it goes on.
-    ColliderDesc DescFor(const Collider& collider, const Rigidbody* owner);
+    // The collider's shape (`world`, its GetWorldShape()) in the frame of the body it goes on.
+    ColliderDesc DescFor(const Collider& collider, const Rigidbody* owner, const ColliderDesc& world);
     void Rebind(Collider& collider, Rigidbody* owner);
     void SyncColliders();
     void SyncBodies();
