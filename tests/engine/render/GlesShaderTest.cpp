@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/detail/GlShaders.h"
+#include "support/GlDriver.h"
 
 using namespace engine;
 
@@ -51,6 +52,7 @@ TEST(GlesShaders, CompileAsGlslEs300) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         GTEST_SKIP() << "no OpenGL ES 3 context";
     }
+    testsupport::KeepGlDriverLoaded();
     struct Case {
         const char* name;
         GLenum type;
