@@ -403,14 +403,21 @@ void PhysicsSystem::OnTriggerDispatch() {
 }
 
 void PhysicsSystem::DeliverPending() {
-    std::vector<TriggerEvent> events = m_world.TakeEvents();
+    // The kept buffer serves the outer delivery; one started from inside a callback (a collider
+    // destroyed there) gets its own, so the outer loop's list is never swapped from under it.
+    std::vector<TriggerEvent> nested;
+    std::vector<TriggerEvent>& events = m_delivering ? nested : m_events;
+    m_world.TakeEvents(events);
     if (m_host.IsQuitting()) {
         return;
     }
+    const bool outer = !m_delivering;
+    m_delivering = true;
     for (const TriggerEvent& e : events) {
         Deliver(e.kind, e.userDataA, e.userDataB);
         Deliver(e.kind, e.userDataB, e.userDataA);
     }
+    m_delivering = !outer;
 }
 
 void PhysicsSystem::Deliver(TriggerEventKind kind, std::uint64_t selfKey, std::uint64_t otherKey) {

@@ -95,6 +95,8 @@ private:
     // Every collider bound at least once and not yet destroyed, by instance id (the notices' user data).
     std::unordered_map<std::uint64_t, Collider*> m_known;
     std::array<int, Layers::COUNT> m_layerMap;
+    std::vector<TriggerEvent> m_events; // the notices being delivered, kept between steps
+    bool m_delivering = false;
     uint64_t m_parentingSeen = ~0ull; // Transform::ParentingVersion() at the last collider sync
 };
 

@@ -656,6 +656,11 @@ std::vector<TriggerEvent> PhysicsWorld::TakeEvents() {
     return out;
 }
 
+void PhysicsWorld::TakeEvents(std::vector<TriggerEvent>& out) {
+    out.clear();
+    out.swap(m_impl->events);
+}
+
 Bounds PhysicsWorld::GetBounds(ColliderId id) const {
     const ColliderRecord* c = m_impl->Collider(id);
     return c ? physics::ComputeBounds(c->desc, PlacementOf(*c->body)) : Bounds{};
