@@ -85,16 +85,14 @@ public:
     }
 };
 
-// Gathers the colliders whose shapes' boxes touch a box: solid ones from the solver's broad phase
-// (a trigger's sensor fixture there only carries mass), triggers from a trigger tree.
+// Gathers the colliders whose shapes' boxes touch a box: from the solver's broad phase (solid
+// colliders, and the triggers of dynamic bodies as sensors) and from a trigger tree (other triggers).
 class AabbCollector : public b2QueryCallback {
 public:
     explicit AabbCollector(std::vector<ColliderRecord*>& out) : m_out(out) {}
     void SetTree(const b2DynamicTree* tree) { m_triggers = tree; }
     bool ReportFixture(b2Fixture* fixture) override {
-        if (!fixture->IsSensor()) {
-            m_out.push_back(RecordOf(fixture));
-        }
+        m_out.push_back(RecordOf(fixture));
         return true;
     }
     bool QueryCallback(int proxy) {
@@ -118,10 +116,11 @@ struct PhysicsWorld::Impl {
     std::unordered_map<std::uint32_t, ColliderRecord> colliders;
     std::uint32_t nextBody = 1;
     std::uint32_t nextCollider = 1;
-    // Triggers live here rather than in the solver, whose broad phase would otherwise pair every
-    // moved trigger with its neighbours each step only to have the filter throw the pairs away. One
-    // tree per layer, so a moved trigger only looks among the layers it meets (items only ever wait
-    // for characters, not for the thousands of other items).
+    // Triggers of static and kinematic bodies live here rather than in the solver, whose broad phase
+    // would otherwise pair every moved trigger with its neighbours each step only to have the filter
+    // throw the pairs away. One tree per layer, so a moved trigger only looks among the layers it
+    // meets (items only ever wait for characters, not for the thousands of other items). A dynamic
+    // body's triggers stay in the solver as sensors: they carry its mass, and the solver moves them.
     std::array<b2DynamicTree, PhysicsLayers::MAX_LAYERS> triggerTrees;
     std::array<int, PhysicsLayers::MAX_LAYERS> triggerCounts{};
     TriggerTracker tracker;
@@ -175,8 +174,8 @@ struct PhysicsWorld::Impl {
         return aabb;
     }
 
-    // Solid colliders go to the solver; triggers to the trigger tree, and on a dynamic body also to the
-    // solver as a sensor that never meets anything, so the body's mass is what it was.
+    // Solid colliders go to the solver; so do the triggers of a dynamic body, as sensors that never
+    // meet anything in it (the body's mass counts them); other triggers go to their layer's tree.
     void CreateFixture(ColliderRecord& c) {
         c.shape = std::make_unique<physics::ShapeInstance>(c.desc);
         if (!c.desc.isTrigger || c.body->body->GetType() == b2_dynamicBody) {
@@ -190,7 +189,7 @@ struct PhysicsWorld::Impl {
             def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
             c.fixture = c.body->body->CreateFixture(&def);
         }
-        if (c.desc.isTrigger) {
+        if (c.desc.isTrigger && !c.fixture) {
             c.proxyLayer = std::clamp(c.desc.layer, 0, PhysicsLayers::MAX_LAYERS - 1);
             c.proxy = triggerTrees[static_cast<std::size_t>(c.proxyLayer)].CreateProxy(TreeBox(c), &c);
             ++triggerCounts[static_cast<std::size_t>(c.proxyLayer)];
@@ -293,14 +292,11 @@ struct PhysicsWorld::Impl {
         dirtyColliders.clear();
     }
 
-    // Colliders on the layers in `mask`; solid colliders only ever pair with triggers, so they look in
-    // the trigger trees alone.
-    void Gather(const b2AABB& aabb, bool solids, LayerMask mask, std::vector<ColliderRecord*>& out) const {
+    // Everything in the solver, and the triggers of the layers in `mask`.
+    void Gather(const b2AABB& aabb, LayerMask mask, std::vector<ColliderRecord*>& out) const {
         out.clear();
         AabbCollector collector(out);
-        if (solids) {
-            world.QueryAABB(&collector, aabb);
-        }
+        world.QueryAABB(&collector, aabb);
         for (int layer = 0; layer < PhysicsLayers::MAX_LAYERS; ++layer) {
             const b2DynamicTree& tree = triggerTrees[static_cast<std::size_t>(layer)];
             if ((mask & PhysicsLayers::Bit(layer)) != 0 &&
@@ -315,7 +311,7 @@ struct PhysicsWorld::Impl {
         const b2Transform& xf = c.body->body->GetTransform();
         b2AABB aabb;
         c.shape->Get().ComputeAABB(&aabb, xf, 0);
-        Gather(aabb, c.desc.isTrigger, layers.CollisionMask(c.desc.layer), scratchFound);
+        Gather(aabb, layers.CollisionMask(c.desc.layer), scratchFound);
         for (const ColliderRecord* o : scratchFound) {
             // Colliders of one body never report each other.
             if (o->body == c.body || (!c.desc.isTrigger && !o->desc.isTrigger)) {
@@ -341,7 +337,7 @@ struct PhysicsWorld::Impl {
                                        LayerMask mask, bool includeTriggers) const {
         b2AABB aabb;
         shape.ComputeAABB(&aabb, xf, 0);
-        Gather(aabb, true, mask, scratchFound);
+        Gather(aabb, mask, scratchFound);
         std::vector<ColliderId> out;
         for (const ColliderRecord* o : scratchFound) {
             if ((!includeTriggers && o->desc.isTrigger) || (mask & PhysicsLayers::Bit(o->desc.layer)) == 0) {
@@ -718,16 +714,16 @@ std::vector<ColliderId> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3&
 
 namespace {
 
-// The nearest hit along the ray: solid colliders from the solver, then triggers from the trigger tree
-// up to the nearest solid hit.
+// The nearest hit along the ray: colliders in the solver (a dynamic body's triggers among them), then
+// triggers from the trigger trees up to the nearest hit so far.
 class ClosestRay : public b2RayCastCallback {
 public:
-    explicit ClosestRay(LayerMask mask) : m_mask(mask) {}
+    ClosestRay(LayerMask mask, bool hitTriggers) : m_mask(mask), m_hitTriggers(hitTriggers) {}
     void SetTree(const b2DynamicTree* tree) { m_triggers = tree; }
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
         const ColliderRecord* c = RecordOf(fixture);
-        if (fixture->IsSensor() || (m_mask & PhysicsLayers::Bit(c->desc.layer)) == 0) {
+        if ((!m_hitTriggers && fixture->IsSensor()) || (m_mask & PhysicsLayers::Bit(c->desc.layer)) == 0) {
             return -1.0f;
         }
         Hit(c, point, normal, fraction);
@@ -756,6 +752,7 @@ public:
 
 private:
     LayerMask m_mask;
+    bool m_hitTriggers;
     const b2DynamicTree* m_triggers = nullptr;
 };
 
@@ -770,7 +767,7 @@ std::optional<RayHit> PhysicsWorld::RayCast(const Vec3& origin, const Vec3& dire
     maxDistance = std::min(maxDistance, 1e6f);
     b2Vec2 p1 = physics::ToPlane(origin);
     b2Vec2 p2 = p1 + maxDistance * b2Vec2(d.x, d.y);
-    ClosestRay ray(mask);
+    ClosestRay ray(mask, hitTriggers);
     m_impl->world.RayCast(&ray, p1, p2);
     for (int layer = 0; hitTriggers && layer < PhysicsLayers::MAX_LAYERS; ++layer) {
         if ((mask & PhysicsLayers::Bit(layer)) == 0 ||
