@@ -38,6 +38,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,9 @@ std::atomic<bool> g_stopRequested{false};
 void OnSignal(int) {
     g_stopRequested = true;
 }
+
+// What the texts of the first screen are made of; other glyphs are rasterised when first drawn.
+constexpr std::u32string_view FIRST_SCREEN_GLYPHS = U" 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // Without vsync (some drivers ignore it) a windowed frame still takes at least this long.
 constexpr double MIN_WINDOWED_FRAME_SECONDS = 1.0 / 240.0;
@@ -197,11 +201,11 @@ int GameHost::SetUp() {
             *m_resources, engine::Vec2{static_cast<float>(m_options.windowWidth),
                                        static_cast<float>(m_options.windowHeight)});
     } else {
-        // The first screen's glyphs are rasterised while the window and its GL context come up;
-        // nothing else touches the font until the thread is joined.
+        // The first screen's glyphs (its texts are capitals and digits) are rasterised while the
+        // window and its GL context come up; nothing else touches the font until the thread is joined.
         std::jthread glyphs([resources = m_resources.get()] {
             if (engine::Font* font = resources->DefaultFont()) {
-                font->Prepare(engine::Font::PRINTABLE_ASCII);
+                font->Prepare(FIRST_SCREEN_GLYPHS);
             }
         });
         const bool opened = OpenWindow();

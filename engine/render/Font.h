@@ -41,7 +41,7 @@ public:
     // Rasterises these glyphs now rather than on first use (a start-up can do it while the window
     // opens). Not safe alongside any other use of the font.
     void Prepare(std::u32string_view codepoints);
-    // The printable ASCII range: what a first screen of this game's texts is made of.
+    // The printable ASCII range.
     static const std::u32string_view PRINTABLE_ASCII;
     float Kerning(char32_t left, char32_t right); // base pixels
     float Ascender() const { return m_ascender; }
