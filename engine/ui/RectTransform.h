@@ -62,8 +62,10 @@ public:
     // Scales the drawn and hit-tested element about its centre without touching the transform
     // (pressed-button feedback).
     void SetVisualScale(float s) {
-        m_visualScale = s;
-        MarkLayoutChanged();
+        if (s != m_visualScale) {
+            m_visualScale = s;
+            MarkLayoutChanged();
+        }
     }
     float GetVisualScale() const { return m_visualScale; }
 
