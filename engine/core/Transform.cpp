@@ -18,6 +18,7 @@ void Transform::Changed() {
 }
 
 void Transform::MarkTreeChanged() {
+    m_selfChanged = true;
     for (Transform* t = this; t && !t->m_treeChanged; t = t->m_parent) {
         t->m_treeChanged = true;
     }
@@ -28,6 +29,7 @@ void Transform::ClearTreeChanged() {
         return;
     }
     m_treeChanged = false;
+    m_selfChanged = false;
     for (Transform* c : m_children) {
         c->ClearTreeChanged();
     }

@@ -66,6 +66,8 @@ public:
     // first transform already marked; a canvas clears its own subtree as it lays it out.
     void MarkTreeChanged();
     bool IsTreeChanged() const { return m_treeChanged; }
+    // Marked itself (its own values, components or children), not only through a descendant.
+    bool IsSelfChanged() const { return m_selfChanged; }
     void ClearTreeChanged();
     // Grows whenever any transform changes parent; for answers that depend on who is above whom.
     static uint64_t ParentingVersion();
@@ -95,6 +97,7 @@ private:
     // transforms; the version is the newest stamp along the way to the root.
     uint64_t m_stamp = 0;
     bool m_treeChanged = true;
+    bool m_selfChanged = true;
 };
 
 } // namespace engine

@@ -171,6 +171,12 @@ void Canvas::Refresh(Vec2 screenSize, const Camera& camera) {
             return;
         }
     }
+    // Only some subtrees changed, and nothing around them depends on them: those alone.
+    if (m_laidOut && samePlane && CanvasLayout::Update(*this, m_nodes)) {
+        m_clips =
+            std::any_of(m_nodes.begin(), m_nodes.end(), [](const UiNode& n) { return n.mask || n.clipped; });
+        return;
+    }
     // Cleared first: what the walk itself changes is laid out again on the next pass, until nothing moves.
     t->ClearTreeChanged();
     RectF root = PlaceFrame(screenSize, camera);
