@@ -6,6 +6,7 @@
 #include "game/services/AnalyticsService.h"
 #include "game/services/Trellis.h"
 #include "game/services/TrellisCore.h"
+#include "game/util/audio/AudioSoundList.h"
 
 namespace {
 
@@ -178,5 +179,41 @@ void Corvane::ShowInterstitialAd(const std::string& location, const Action& fini
         ads->ShowInterstitialAd(location, finished);
     } else if (finished) {
         finished();
+    }
+}
+
+// Sound and haptics answer silently until the service layer's audio and haptics managers exist.
+
+void Corvane::PlaySFX(const TQAudio::AudioClipReference&, std::uint64_t, bool, bool, const Action&, int,
+                      float) {}
+
+void Corvane::PlayMusic(const TQAudio::AudioClipReference&, std::uint64_t, bool, bool, const Action&, int,
+                        float) {}
+
+void Corvane::PlayOneShotSFX(const TQAudio::AudioClipReference&, float, int, float) {}
+
+void Corvane::PlayRandomOneShotSFX(const std::vector<TQAudio::AudioClipReference>&, float, int, float) {}
+
+void Corvane::StopSFX(int) {}
+
+TQAudio::AudioChannel* Corvane::GetChannel(int) {
+    return nullptr;
+}
+
+void Corvane::SetChannelVolume(int, float) {}
+
+void Corvane::SetChannelVolumeInTime(int, float, float) {}
+
+const TQAudio::AudioSoundList& Corvane::GetAudioSoundList() {
+    static const TQAudio::AudioSoundList empty;
+    return empty;
+}
+
+void Corvane::TriggerHaptics(TQHaptics::Haptics::HapticType) {}
+
+void Corvane::TriggerHapticsBurst(int, float, TQHaptics::Haptics::HapticType, bool,
+                                  const Action& onComplete) {
+    if (onComplete) {
+        onComplete();
     }
 }
