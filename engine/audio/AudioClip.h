@@ -31,8 +31,8 @@ public:
     virtual std::unique_ptr<IAudioStream> OpenStream() const { return nullptr; }
 
 protected:
-    // The whole clip as floats, about -1..1 (clamped when converted).
-    virtual void Render(std::vector<float>& out) const = 0;
+    // The whole of a static clip as floats, about -1..1 (clamped when converted).
+    virtual void Render(std::vector<float>& out) const { out.clear(); }
 
 private:
     std::vector<int16_t> m_samples;
