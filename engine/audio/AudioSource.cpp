@@ -174,6 +174,7 @@ void AudioSource::Play(uint64_t delaySamples) {
             FillStream(buffer);
         }
         m_streaming = true;
+        m_nextStreamCheck = 0;
     } else {
         const unsigned buffer = m_system->BufferFor(clip);
         if (buffer == 0) {
@@ -267,9 +268,12 @@ void AudioSource::Tick(double now) {
     if (m_startAt >= 0 && now >= m_startAt) {
         StartNow();
     }
-    if (!m_streaming) {
+    if (!m_streaming || now < m_nextStreamCheck) {
         return;
     }
+    // A buffer lasts 0.19 s: looking four times as often keeps the queue full without asking OpenAL
+    // every frame.
+    m_nextStreamCheck = now + static_cast<double>(STREAM_CHUNK) / AudioClip::SAMPLE_RATE / 4.0;
     ALint processed = 0;
     alGetSourcei(m_source, AL_BUFFERS_PROCESSED, &processed);
     while (processed-- > 0) {

@@ -81,6 +81,7 @@ private:
     bool m_streaming = false;   // a stream is queued and should keep sounding
     bool m_streamEnded = false; // the stream gave its last sample
     double m_startAt = -1;      // real time of a delayed start
+    double m_nextStreamCheck = 0;
     bool m_paused = false;
     float m_appliedGain = -1;
 };

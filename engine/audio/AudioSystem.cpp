@@ -32,6 +32,7 @@ struct AudioSystem::Impl {
         float appliedPitch = -1.0f;
         bool held = false; // paused with its owner
         uint64_t order = 0;
+        double checkAt = 0; // real time from which OpenAL is asked whether it has finished
     };
 
     ALCdevice* device = nullptr;
@@ -42,6 +43,7 @@ struct AudioSystem::Impl {
     std::unordered_map<uint64_t, ALuint> buffers; // by clip instance id
     std::vector<AudioSource*> sources;
     std::vector<OneShot> oneShots;
+    std::vector<ALuint> spareSources; // finished one-shots' sources, kept for the next ones
     uint64_t nextOrder = 1;
 
     bool Open(Output output) {
@@ -79,6 +81,10 @@ struct AudioSystem::Impl {
                 alDeleteSources(1, &s.source);
             }
             oneShots.clear();
+            for (ALuint source : spareSources) {
+                alDeleteSources(1, &source);
+            }
+            spareSources.clear();
             for (auto& [id, buffer] : buffers) {
                 alDeleteBuffers(1, &buffer);
             }
@@ -205,11 +211,17 @@ void AudioSystem::PlayOneShot(AudioSource* owner, AudioClip* clip, float volumeS
             std::min_element(shots.begin(), shots.end(), [](const Impl::OneShot& a, const Impl::OneShot& b) {
                 return a.order < b.order;
             });
-        alDeleteSources(1, &oldest->source);
+        alSourceStop(oldest->source);
+        m_impl->spareSources.push_back(oldest->source);
         shots.erase(oldest);
     }
     Impl::OneShot shot;
-    shot.source = CreateSource();
+    if (!m_impl->spareSources.empty()) {
+        shot.source = m_impl->spareSources.back();
+        m_impl->spareSources.pop_back();
+    } else {
+        shot.source = CreateSource();
+    }
     if (shot.source == 0) {
         return;
     }
@@ -225,6 +237,8 @@ void AudioSystem::PlayOneShot(AudioSource* owner, AudioClip* clip, float volumeS
         std::clamp(shot.scale * shot.ownerVolume * AudioMixer::EffectiveGain(group), 0.0f, 1.0f);
     alSourcef(shot.source, AL_GAIN, shot.appliedGain);
     alSourcePlay(shot.source);
+    // OpenAL is asked about the end only once it is due, so a crowd of ticks costs little per frame.
+    shot.checkAt = Time::RealtimeAsDouble() + clip->GetLength() / shot.appliedPitch;
     shots.push_back(std::move(shot));
 }
 
@@ -241,6 +255,7 @@ void AudioSystem::StopOneShots(const AudioSource* owner) {
     for (Impl::OneShot& s : m_impl->oneShots) {
         if (s.owner.Get() == owner) {
             alSourceStop(s.source);
+            s.checkAt = 0;
         }
     }
 }
@@ -249,15 +264,21 @@ int AudioSystem::GetPlayingOneShotCount() const {
     return static_cast<int>(m_impl->oneShots.size());
 }
 
-void AudioSystem::UpdateOneShots() {
+void AudioSystem::UpdateOneShots(double now) {
+    // How often a one-shot past its expected end (slowed down, paused) is asked again.
+    constexpr double RECHECK_SECONDS = 0.05;
     auto& shots = m_impl->oneShots;
     for (auto it = shots.begin(); it != shots.end();) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(it->source, AL_SOURCE_STATE, &state);
-        if (state == AL_STOPPED || state == AL_INITIAL) {
-            alDeleteSources(1, &it->source);
-            it = shots.erase(it);
-            continue;
+        if (now >= it->checkAt) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(it->source, AL_SOURCE_STATE, &state);
+            if (state == AL_STOPPED || state == AL_INITIAL) {
+                alSourcei(it->source, AL_BUFFER, 0);
+                m_impl->spareSources.push_back(it->source);
+                it = shots.erase(it);
+                continue;
+            }
+            it->checkAt = now + RECHECK_SECONDS;
         }
         float pitch = it->appliedPitch;
         if (AudioSource* owner = it->owner.Get()) {
@@ -286,7 +307,7 @@ void AudioSystem::OnFrameEnd() {
     for (AudioSource* source : std::vector<AudioSource*>(m_impl->sources)) {
         source->Tick(now);
     }
-    UpdateOneShots();
+    UpdateOneShots(now);
 }
 
 } // namespace engine

@@ -65,7 +65,7 @@ private:
     void SetOneShotsPaused(const AudioSource* owner, bool paused);
     void StopOneShots(const AudioSource* owner);
 
-    void UpdateOneShots();
+    void UpdateOneShots(double now);
 
     std::unique_ptr<Impl> m_impl;
     AudioSystem* m_previous = nullptr;

@@ -5,6 +5,8 @@
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/TrellisCore.h"
+#include "game/util/audio/AudioManager.h"
+#include "game/util/haptics/HapticsManager.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ struct Services {
     TQGameSettings::GameSettingsInterface settingsProvider;
     TQGameSettings::GameSettingsManager settings;
     TQCore::AdService ads;
+    TQAudio::AudioManager audio;
+    engine::Handle<TQHaptics::Haptics::HapticsManager> haptics;
 };
 
 std::unique_ptr<Services>& Current() {
@@ -44,6 +48,8 @@ void Trellis::Start(const std::string& dataDir, const std::string& settingsPath)
     const auto& local = services->settings.GetGameSettings().localServices;
     services->ads.SetAvailability(local.rewardAdsAvailable, local.interstitialAdsAvailable);
     Current() = std::move(services);
+    // The switches live in the store, which answers from here on.
+    Current()->audio.ReadSwitches();
 }
 
 void Trellis::Stop(bool flush) {
@@ -80,6 +86,20 @@ TQCore::AdService* Trellis::Ads() {
 
 TQCore::ProgressManager* Trellis::Progress() {
     return Current() ? &Current()->core->GetProgress() : nullptr;
+}
+
+TQAudio::AudioManager* Trellis::Audio() {
+    return Current() ? &Current()->audio : nullptr;
+}
+
+TQHaptics::Haptics::HapticsManager* Trellis::Haptics() {
+    return Current() ? Current()->haptics.Get() : nullptr;
+}
+
+void Trellis::SetHaptics(TQHaptics::Haptics::HapticsManager* haptics) {
+    if (Current()) {
+        Current()->haptics = haptics;
+    }
 }
 
 int Trellis::CurrentLevel() {
