@@ -146,13 +146,25 @@ float VoiceRenderer::Oscillator(double dt) {
     const double p = m_phase;
     switch (m_waveform) {
     case Waveform::SINE: {
-        double v = std::sin(TWO_PI * p);
+        const double angle = TWO_PI * p;
+        const double s1 = std::sin(angle);
+        if (m_voice.partials.empty()) {
+            return static_cast<float>(s1);
+        }
+        // Harmonics by the recurrence sin((k+1)a) = 2 cos(a) sin(ka) - sin((k-1)a): two calls of
+        // the maths library a sample, however many partials.
+        const double twoCos = 2.0 * std::cos(angle);
         const double frequency = dt * RATE;
+        double previous = s1, current = twoCos * s1, v = s1;
         for (size_t k = 0; k < m_voice.partials.size(); ++k) {
             const double harmonic = static_cast<double>(k + 2);
-            if (harmonic * frequency < NYQUIST) {
-                v += m_voice.partials[k] * std::sin(TWO_PI * std::fmod(p * harmonic, 1.0));
+            if (harmonic * frequency >= NYQUIST) {
+                break;
             }
+            v += m_voice.partials[k] * current;
+            const double next = twoCos * current - previous;
+            previous = current;
+            current = next;
         }
         return static_cast<float>(v);
     }
