@@ -48,7 +48,9 @@ AudioClip* AudioSource::GetClip() const {
 
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip != m_clip.Get()) {
-        Stop();
+        // The old clip stops; one-shots are not the clip's and play on.
+        ResetPlayback();
+        m_paused = false;
         m_clip = clip;
     }
 }

@@ -81,6 +81,8 @@ TEST_F(AudioSourceTest, AOneShotOfADestroyedSourcePlaysToItsEnd) {
     m_source->PlayOneShot(&m_short);
     m_source->PlayOneShot(&m_short, 0.5f);
     EXPECT_EQ(m_audio.GetPlayingOneShotCount(), 2);
+    m_source->SetClip(&m_long); // a new clip for the source leaves its one-shots alone
+    EXPECT_EQ(m_audio.GetPlayingOneShotCount(), 2);
     Destroy(m_go);
     Frame();
     EXPECT_EQ(m_audio.GetPlayingOneShotCount(), 2);
@@ -135,7 +137,7 @@ TEST_F(AudioSourceTest, MusicStreamsOnWhileLoopingAndEndsWithoutLoop) {
     EXPECT_TRUE(FramesUntil([&] { return !m_source->IsPlaying(); }, 3.0));
 }
 
-TEST_F(AudioSourceTest, TheMixerGroupAndPauseOfTheSystemReachEverySound) {
+TEST_F(AudioSourceTest, TheMixerGroupSilencesAndPausingTheOutputHoldsEverySound) {
     AudioMixer mixer;
     audiotest::LoadFields(mixer, R"({"groups": [{"name": "Master"}, {"name": "SFX", "parent": "Master"}],
         "snapshots": [{"name": "On", "volumes": [0, 0]}, {"name": "Off", "volumes": [0, -80]}]})");
@@ -146,8 +148,15 @@ TEST_F(AudioSourceTest, TheMixerGroupAndPauseOfTheSystemReachEverySound) {
     Frame();
     // Silenced by its group, it still plays.
     EXPECT_TRUE(m_source->IsPlaying());
+    m_source->Stop();
+
+    // The output held (the window lost focus): a 40 ms one-shot is still sounding after 200 ms.
     m_audio.SetPaused(true);
     EXPECT_TRUE(m_audio.IsPaused());
+    m_source->PlayOneShot(&m_short);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Frame();
+    EXPECT_EQ(m_audio.GetPlayingOneShotCount(), 1);
     m_audio.SetPaused(false);
-    EXPECT_TRUE(m_source->IsPlaying());
+    EXPECT_TRUE(FramesUntil([&] { return m_audio.GetPlayingOneShotCount() == 0; }, 3.0));
 }
