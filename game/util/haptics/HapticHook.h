@@ -1,6 +1,7 @@
 #pragma once
 // Where the game's short vibration pulses go: the service layer's haptics (Corvane::TriggerHaptics),
-// unless a receiver has been set in its place (tests listen here).
+// unless a receiver has been set in its place (tests listen here). A static hook so the game can
+// pulse from anywhere without knowing whether a device that vibrates exists.
 #include <functional>
 
 enum class HapticPulse : int {
