@@ -37,7 +37,7 @@ bool WriteWaveFile(const std::string& path, const int16_t* samples, size_t count
     PutU16(f, 16);
     std::fwrite("data", 1, 4, f);
     PutU32(f, bytes);
-    // Samples are little-endian on every machine we build for.
+    // Samples are little-endian on every platform we build for.
     const bool ok = std::fwrite(samples, sizeof(int16_t), count, f) == count;
     return ok && std::fflush(f) == 0;
 }
