@@ -6,6 +6,7 @@
 #include "game/persistence/Corvane.h"
 #include "game/resources/ResourceItem.h"
 #include "game/util/audio/AudioSoundList.h"
+#include "game/util/haptics/HapticHook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ void CharacterBagPlayer::AddItem(ResourceItem* resourceItem) {
     if (!resourceItem) {
         return;
     }
-    Corvane::TriggerHaptics(TQHaptics::Haptics::HapticType::LIGHT);
+    HapticHook::Trigger(HapticPulse::LIGHT);
     Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().PickUp, 1.0f, 2,
                             TickPitch(GetTotalBagCount(resourceItem->GetResourceType())));
     SendBagCount(resourceItem->GetResourceType());
@@ -38,7 +39,7 @@ void CharacterBagPlayer::AddItem(ResourceItem* resourceItem) {
 void CharacterBagPlayer::FinishedDeliver(IPlayerResourceTransationInterface* constructionArea,
                                          ResourceItem* resourceItem) {
     SendBagCount(resourceItem->GetResourceType());
-    Corvane::TriggerHaptics(TQHaptics::Haptics::HapticType::LIGHT);
+    HapticHook::Trigger(HapticPulse::LIGHT);
     Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().Deliver, 1.0f, 2,
                             TickPitch(GetTotalBagCount(resourceItem->GetResourceType())));
     CharacterBag::FinishedDeliver(constructionArea, resourceItem);
