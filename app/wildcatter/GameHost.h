@@ -15,6 +15,7 @@ class RenderSystem;
 class PhysicsSystem;
 class NavSystem;
 class AnimationSystem;
+class AudioSystem;
 namespace ui {
 class UiSystem;
 }
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<engine::NavSystem> m_nav;
     std::unique_ptr<engine::AnimationSystem> m_animation;
     std::unique_ptr<engine::ui::UiSystem> m_ui;
+    std::unique_ptr<engine::AudioSystem> m_audio;
     int64_t m_frames = 0;
     std::unique_ptr<engine::QualityProbe> m_qualityProbe;
     bool m_videoHeld = false; // the video subsystem, kept up from the display check to the end
