@@ -7,6 +7,8 @@
 #include "game/characters/player/Player.h"
 #include "game/core/GameManager.h"
 #include "game/core/events/GameplayEvents.h"
+#include "game/economy/ads/AdLocations.h"
+#include "game/economy/ads/RewardVideoAnalytics.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/store/SaveKeys.h"
 #include "game/purchasing/SpeechBubble.h"
@@ -188,7 +190,7 @@ void ExtraResourcesDropZone::OnInteractionTimerFinished() {
         engine::Handle<ExtraResourcesDropZone> self(this);
         engine::Handle<Player> who(player);
         Corvane::ShowRewardAd(
-            AD_LOCATION,
+            AdLocations::Reward::EXTRA_RESOURCES,
             [self, who] {
                 if (ExtraResourcesDropZone* crate = self.Get()) {
                     crate->OnRewardAdSuccess(who.Get());
@@ -208,8 +210,12 @@ void ExtraResourcesDropZone::OnInteractionTimerFinished() {
 void ExtraResourcesDropZone::OnRewardAdSuccess(Player* player) {
     OnPackageOpened();
     HideRVOppertunity(player);
-    // The rewarded-video analytics ("extra_resources" with the spilled amounts, also for the free
-    // crate) are reported here once the advertising module exists.
+    // Reported for the free crate too, with what it spilled.
+    RewardVideoAnalytics::SetupEvent(AdLocations::Reward::EXTRA_RESOURCES);
+    if (ExtraResourcesSpawner* spawner = m_extraResourcesSpawner.Get()) {
+        RewardVideoAnalytics::SetResourcesGiven(spawner->GetGeneratedResourcesToSpawn());
+    }
+    RewardVideoAnalytics::RVWatched();
     ReleasePlayer(player);
     m_isAdShowing = false;
 }

@@ -26,7 +26,6 @@ public:
     static constexpr float DELAY_AFTER_PULSING = 10.0f;
     static constexpr const char* ID_CHECK_FURNACE = "furnace";
     static constexpr const char* ID_CHECK_OIL_DISTILLATION = "distillation";
-    static constexpr const char* AD_LOCATION = "extra_resources";
 
     void Fields(engine::FieldSet& f) override;
     void Awake() override;

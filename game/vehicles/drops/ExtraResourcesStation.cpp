@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
+#include "game/economy/ads/AdLocations.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/settings/GameSettings.h"
 #include "game/persistence/store/SaveKeys.h"
@@ -26,7 +27,7 @@ engine::Routine ExtraResourcesStation::WaitMSBeforeDrop(std::int64_t timeInMS) {
     bool available = false;
     while (waited < seconds || !available) {
         waited += engine::Time::DeltaTime();
-        available = Corvane::CanShowRewardAd(AD_LOCATION);
+        available = Corvane::CanShowRewardAd(AdLocations::Reward::EXTRA_RESOURCES);
         co_await engine::NextFrame{};
     }
     OnRewardAdAvailable();

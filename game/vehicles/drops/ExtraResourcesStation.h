@@ -19,7 +19,6 @@ class ExtraResourcesStation : public engine::Component {
 public:
     static constexpr std::int64_t MS_BEFORE_INITIAL_SHOW = 20000;
     static constexpr float WAIT_CAN_DROP_SECONDS = 20.0f;
-    static constexpr const char* AD_LOCATION = "extra_resources";
 
     void Fields(engine::FieldSet& f) override;
     void Start() override;
