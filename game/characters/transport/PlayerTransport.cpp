@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerDrilling.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeController.h"
 #include "game/core/events/GameplayEvents.h"
@@ -174,14 +175,27 @@ void PlayerTransport::GameplayEvents_MysteryBoxRewardObtainedEvent(GameEnums::My
     if (type != GameEnums::MysteryBoxType::HOVERBOARD && type != GameEnums::MysteryBoxType::SEGWAY) {
         return;
     }
-    const auto& rewards =
-        Corvane::GetGameSettings().gushwellSettings.mysteryBoxSettings.mysteryBoxRewardSettings;
     const bool segway = type == GameEnums::MysteryBoxType::SEGWAY;
-    const std::int64_t duration = segway ? rewards.segwayTimeMS : rewards.skateboardTimeMS;
     // A new ride replaces the old one without getting off first.
     StopTimerRoutine();
     const Movement ride = segway ? Movement::SEGWAY : Movement::HOVERBOARD;
     m_movementTypeTimerLast = ride;
+    StartRoutine(EquipWhenFree(ride));
+}
+
+engine::Routine PlayerTransport::EquipWhenFree(Movement ride) {
+    // The buff's transform and the drill wait on animations of the same layer as the get-on; starting
+    // the get-on over them would rob them of their end.
+    while (Player* player = m_player.Get()) {
+        if (!player->IsBlocked(Player::MoveBlock::HULK_BUFF) &&
+            !PlayerDrilling::IsCharacterDrilling(player)) {
+            break;
+        }
+        co_await engine::NextFrame{};
+    }
+    const auto& rewards =
+        Corvane::GetGameSettings().gushwellSettings.mysteryBoxSettings.mysteryBoxRewardSettings;
+    const std::int64_t duration = ride == Movement::SEGWAY ? rewards.segwayTimeMS : rewards.skateboardTimeMS;
     engine::Handle<PlayerTransport> self(this);
     EquipTransport(ride, [self, duration] {
         if (PlayerTransport* transport = self.Get()) {
@@ -224,7 +238,7 @@ void PlayerTransport::FinishedTimerRoutine() {
     if (!player) {
         return;
     }
-    if (!player->IsDrilling() && !m_levelPopUpEnabled && !m_vehicleFull) {
+    if (!PlayerDrilling::IsCharacterDrilling(player) && !m_levelPopUpEnabled && !m_vehicleFull) {
         RemoveTransport(player->GetCharacterMovementType(), nullptr);
     }
 }

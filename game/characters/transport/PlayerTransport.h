@@ -52,6 +52,7 @@ private:
     void GameplayEvents_MysteryBoxRewardObtainedEvent(GameEnums::MysteryBoxType type);
     void GameplayEvents_EnableLevelPopUpEvent(bool enable);
     void GameplayEvents_VehicleFullEvent();
+    engine::Routine EquipWhenFree(GameEnums::CharacterMovementType ride);
     void StartRideTimer(std::int64_t ms);
     // Shows the model of that ride and hides the other.
     void ShowRideModel(GameEnums::CharacterMovementType type);

@@ -3,9 +3,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/characters/player/Player.h"
 #include "game/core/GameManager.h"
+#include "game/core/data/ResourceItemData.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/economy/ads/AdLocations.h"
 #include "game/economy/ads/RewardVideoAnalytics.h"
@@ -22,6 +24,16 @@
 WC_REGISTER_COMPONENT(ExtraResourcesDropZone);
 
 using GE = GameplayEvents;
+
+namespace {
+// The game manager's table; the authored records themselves on a stage run without one (tools, tests).
+const ResourceItemData* ResourceDataOf(GameEnums::ResourceType type) {
+    if (GameManager::Exist()) {
+        return GameManager::Instance()->GetResourceItemDataFromType(type);
+    }
+    return FindResourceItemData(engine::Resources::LoadAll<ResourceItemData>("ResourceItem"), type);
+}
+} // namespace
 
 void ExtraResourcesDropZone::Fields(engine::FieldSet& f) {
     DroppablePackage::Fields(f);
@@ -120,9 +132,7 @@ void ExtraResourcesDropZone::PopulateSpeechBubbleData() {
         if (amounts[i] <= 0) {
             continue;
         }
-        const auto type = static_cast<GameEnums::ResourceType>(i);
-        const ResourceItemData* data =
-            GameManager::Exist() ? GameManager::Instance()->GetResourceItemDataFromType(type) : nullptr;
+        const ResourceItemData* data = ResourceDataOf(static_cast<GameEnums::ResourceType>(i));
         if (data) {
             bubble->CreateRow(data, amounts[i]);
         }

@@ -145,7 +145,10 @@ void MysteryBoxDroppable::OnPopUpClosed(bool didCompleteRv) {
             }
         }
     }
-    StartRoutine(VanishRoutine());
+    // A box going with its stage has nothing left to show.
+    if (GetGameObject()->IsActiveInHierarchy()) {
+        StartRoutine(VanishRoutine());
+    }
     InvokeOpenedCallback();
 }
 
