@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
@@ -179,7 +178,6 @@ void PlayerTransport::GameplayEvents_MysteryBoxRewardObtainedEvent(GameEnums::My
     // A new ride replaces the old one without getting off first.
     StopTimerRoutine();
     const Movement ride = segway ? Movement::SEGWAY : Movement::HOVERBOARD;
-    m_movementTypeTimerLast = ride;
     StartRoutine(EquipWhenFree(ride));
 }
 

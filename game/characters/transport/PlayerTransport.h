@@ -66,6 +66,7 @@ private:
     engine::Handle<engine::GameObject> m_hoverboardModel;
     float m_segwaySpeedMultiplier = 1.5f;
     float m_hoverboardSpeedMultiplier = 1.6f;
+    // Declared beside the timer; nothing reads it.
     GameEnums::CharacterMovementType m_movementTypeTimerLast = GameEnums::CharacterMovementType::FOOT;
     bool m_levelPopUpEnabled = false;
     bool m_vehicleFull = false;
@@ -74,5 +75,4 @@ private:
     bool m_holdsMoveBlock = false;
     unsigned m_change = 0;
     engine::RoutineHandle m_timerRoutine;
-    engine::Handle<engine::Component> m_timerOwner;
 };

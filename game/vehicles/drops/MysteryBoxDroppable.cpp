@@ -37,6 +37,16 @@ void MysteryBoxDroppable::Start() {
     // The spawner's output has woken by now; its amounts follow the machines already built.
     if (ExtraResourcesSpawner* spawner = m_extraResourcesSpawner.Get()) {
         spawner->PopulateItemsToSpawn();
+        StartRoutine(HideSpawnerOnceSetUp());
+    }
+}
+
+engine::Routine MysteryBoxDroppable::HideSpawnerOnceSetUp() {
+    // Its output lays out its slots a frame after being set up; the empty area is no sight under a
+    // falling box.
+    co_await engine::WaitFrames{2};
+    if (ExtraResourcesSpawner* spawner = m_extraResourcesSpawner.Get(); spawner && !HasLanded()) {
+        spawner->GetGameObject()->SetActive(false);
     }
 }
 

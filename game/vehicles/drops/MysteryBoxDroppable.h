@@ -55,6 +55,7 @@ public:
     ExtraResourcesSpawner* GetSpawner() const;
 
 private:
+    engine::Routine HideSpawnerOnceSetUp();
     engine::Routine OpenRoutine();
     engine::Routine VanishRoutine();
     engine::Routine RecycleWhenEmpty();
