@@ -1,5 +1,6 @@
 #include "game/meta/mysterybox/SlotMachineScroller.h"
 
+#include "engine/core/AnimationStateRequirements.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,8 @@
 #include <cmath>
 
 WC_REGISTER_COMPONENT(SlotMachineScroller);
+WC_REQUIRE_ANIMATION_STATES(SlotMachineScroller, SlotMachineScroller::ANIM_SELECT,
+                            SlotMachineScroller::ANIM_SPIN, SlotMachineScroller::ANIM_IDLE);
 
 void SlotMachineScroller::Fields(engine::FieldSet& f) {
     f.Field("m_scrollRect", m_scrollRect);
