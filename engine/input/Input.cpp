@@ -36,6 +36,15 @@ void Input::BeginFrame() {
         p.delta = {};
     }
     s.backPressed = false;
+    std::vector<Injected> injected;
+    injected.swap(s.injected);
+    for (const Injected& i : injected) {
+        if (i.down) {
+            PointerDown(i.id, i.position);
+        } else {
+            PointerUp(i.id, i.position);
+        }
+    }
 }
 
 void Input::PointerDown(int id, Vec2 position) {
