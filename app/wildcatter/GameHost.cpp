@@ -267,12 +267,14 @@ int GameHost::Run() {
 }
 
 void GameHost::ShutDown() {
-    // Objects go before the systems that watch them; GL objects before their context's window.
+    // Navigation and physics take themselves out of their world as they go, and let go of the
+    // agents and colliders that outlive them, so they go first; every other system only watches
+    // objects, which go before it. GL objects go before their context's window.
+    m_nav.reset();
+    m_physics.reset();
     m_world.reset();
     m_ui.reset();
     m_animation.reset();
-    m_nav.reset();
-    m_physics.reset();
     m_renderSystem.reset();
     m_input.reset();
     m_headlessInput.reset();
