@@ -54,6 +54,8 @@ public:
     // pilot presses screen buttons through these). Applied in order by the next BeginFrame.
     static void InjectPointerDown(int id, Vec2 position) { s.injected.push_back({id, position, true}); }
     static void InjectPointerUp(int id, Vec2 position) { s.injected.push_back({id, position, false}); }
+    // The back button, seen with the next frame.
+    static void InjectBack() { s.injectedBack = true; }
     static void PressBack() { s.backPressed = true; }
     static void RequestQuit() { s.quitRequested = true; }
     static void SetScreenSize(Vec2 size) { s.screenSize = size; }
@@ -72,6 +74,7 @@ private:
         Vec2 keySteering, padSteering, injectedSteering, steering;
         Vec2 screenSize{540, 960};
         bool backPressed = false;
+        bool injectedBack = false;
         bool quitRequested = false;
     };
     static State s;

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/devtools/showcase/ShowcaseBook.h"
 #include "game/devtools/showcase/ShowcasePage.h"
@@ -89,12 +90,25 @@ void ShowcaseAutoplay::GiveUp(const std::string& reason) {
 }
 
 engine::Routine ShowcaseAutoplay::PressWhenReady(std::string what, std::function<engine::ui::Button*()> find,
-                                                 bool optional, bool* pressed) {
+                                                 bool forPopUp, bool optional, bool* pressed) {
     *pressed = false;
     float waited = 0;
     float ready = 0;
+    float covered = 0;
     engine::Vec2 at;
     while (true) {
+        // A pop-up the step is not about (the offline earnings of an earlier absence) is read and
+        // then sent away with the back button, as a person would before using the page.
+        if (!forPopUp && TQCore::UI::PopUpBase::IsTherePopupActive()) {
+            covered += engine::Time::DeltaTime();
+            if (covered >= BUTTON_DELAY) {
+                Say("back, past a pop-up");
+                engine::Input::InjectBack();
+                covered = 0;
+            }
+        } else {
+            covered = 0;
+        }
         engine::ui::Button* button = find();
         const bool pressable = button && PilotFinger::CanPress(*button, at);
         ready = pressable ? ready + engine::Time::DeltaTime() : 0;
@@ -139,7 +153,7 @@ engine::Routine ShowcaseAutoplay::Tour() {
             engine::Handle<ShowcaseBook> b = book;
             std::function<engine::ui::Button*()> find = [b] { return b ? b->GetNextButton() : nullptr; };
             // Named: g++ 12 mishandles awaited temporaries that carry callables.
-            engine::Routine press = PressWhenReady("next page", find, false, &pressed);
+            engine::Routine press = PressWhenReady("next page", find, false, false, &pressed);
             co_await press;
             if (!pressed) {
                 co_return;
@@ -162,7 +176,8 @@ engine::Routine ShowcaseAutoplay::Tour() {
             } else {
                 find = [target = step.m_button] { return target.Get(); };
             }
-            engine::Routine press = PressWhenReady(what, find, step.m_optional, &pressed);
+            engine::Routine press =
+                PressWhenReady(what, find, !step.m_popUpButton.empty(), step.m_optional, &pressed);
             co_await press;
             if (HasGivenUp() || !book) {
                 co_return;

@@ -1,7 +1,9 @@
 #pragma once
 // The showcase's autoplay (--scene Library --autoplay): walks every page of the ShowcaseBook in
 // order, turning pages with the book's next button and pressing each step of each page's tour, all
-// through PilotFinger's injected touches, as the pilot plays the game. A step whose button does not
+// through PilotFinger's injected touches, as the pilot plays the game. A pop-up that comes up in the
+// way of a page (offline earnings from an earlier absence) is sent away with the back button. A step
+// whose button does not
 // become pressable within the step timeout ends the tour with one log line saying which; the host
 // then ends the run with a failure status. What was pressed is kept for the run's report.
 //
@@ -59,10 +61,11 @@ public:
 
 private:
     engine::Routine Tour();
-    // Presses the button a step names once it can be pressed. Not pressed within the wait: gives up,
-    // or for an optional step only leaves *pressed false.
-    engine::Routine PressWhenReady(std::string what, std::function<engine::ui::Button*()> find, bool optional,
-                                   bool* pressed);
+    // Presses the button a step names once it can be pressed; a pop-up in the way of a page's button
+    // is closed with the back button first. Not pressed within the wait: gives up, or for an optional
+    // step only leaves *pressed false.
+    engine::Routine PressWhenReady(std::string what, std::function<engine::ui::Button*()> find, bool forPopUp,
+                                   bool optional, bool* pressed);
     void Say(const std::string& line);
     void GiveUp(const std::string& reason);
 

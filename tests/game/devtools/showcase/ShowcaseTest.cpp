@@ -17,6 +17,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameLog.h"
+#include "game/services/PopUpBase.h"
+#include "game/services/ServiceCanvas.h"
+#include "game/services/SystemBackButton.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +184,19 @@ TEST_F(ShowcaseBookTest, TheAutoplayWalksEveryPageThroughItsButtons) {
     EXPECT_EQ(pages[0].steps, std::vector<std::string>{"press FIRST"});
     EXPECT_EQ(pages[1].title, "SECOND") << "turned to through the next button";
     EXPECT_EQ(pages[1].steps, std::vector<std::string>{"press SECOND"});
+}
+
+TEST_F(ShowcaseBookTest, APopUpInTheWayIsSentAwayWithTheBackButtonFirst) {
+    MakeBook();
+    engine::GameObject::Create("Services")->AddComponent<TQCore::SystemBackButton>();
+    engine::GameObject::Create("ServiceCanvas")->AddComponent<TQCore::UI::ServiceCanvas>();
+    engine::GameObject* model = engine::GameObject::Create("Welcome back");
+    model->AddComponent<TQCore::UI::PopUpBase>();
+    ASSERT_NE(TQCore::UI::PopUpBase::InitialisePopup<TQCore::UI::PopUpBase>(model), nullptr);
+    ShowcaseAutoplay::Install({});
+    Walk(600);
+    EXPECT_TRUE(ShowcaseAutoplay::IsFinished()) << ShowcaseAutoplay::GetRecord().gaveUp;
+    EXPECT_EQ(TQCore::UI::PopUpBase::NumPopupsActive(), 0);
 }
 
 TEST_F(ShowcaseBookTest, TheAutoplayGivesUpOnAStepItCannotPressAndSaysWhich) {
