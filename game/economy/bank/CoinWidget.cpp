@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/economy/bank/BaseBank.h"
+#include "game/persistence/Corvane.h"
+#include "game/util/audio/AudioSoundList.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,6 +15,11 @@
 namespace TQGameplay {
 
 WC_REGISTER_COMPONENT(CoinWidget);
+
+namespace {
+// The effects channel.
+constexpr int TALLY_CHANNEL = 2;
+} // namespace
 
 const std::vector<std::string>& CoinWidget::SUPPORTED_TEXT_COMPONENTS() {
     static const std::vector<std::string> types = {engine::ui::Text::TYPE_NAME};
@@ -111,14 +118,18 @@ engine::Routine CoinWidget::Count() {
 void CoinWidget::Step() {
     if (m_value == m_followValue) {
         if (m_audioPlayed) {
-            // Sound: stop audio channel 2 once the facade plays sounds.
+            Corvane::StopSFX(TALLY_CHANNEL);
             m_audioPlayed = false;
         }
         return;
     }
     if (!m_audioPlayed) {
-        // Sound: "CoinWidgetTallyUp" (display below target) or "CoinWidgetTallyDown" on audio channel 2,
-        // forced, not looping, pitch 1, once the facade plays sounds.
+        const TQAudio::AudioSoundList& sounds = Corvane::GetAudioSoundList();
+        const TQAudio::AudioClipReference& tally =
+            m_followValue < m_value ? sounds.CoinWidgetTallyUp : sounds.CoinWidgetTallyDown;
+        if (tally.HasSound()) {
+            Corvane::PlaySFX(tally, 0, true, false, {}, TALLY_CHANNEL, 1.0f);
+        }
         m_audioPlayed = true;
     }
     // The difference of two extreme balances does not fit 64 bits.
@@ -138,7 +149,7 @@ void CoinWidget::HapticTick() {
     }
     m_hapticTimer += engine::Time::DeltaTime();
     if (m_hapticTimer >= m_timeBetweenHaptics) {
-        HapticHook::Trigger(m_hapticType);
+        Corvane::TriggerHaptics(m_hapticType);
         m_hapticTimer -= m_timeBetweenHaptics;
     }
 }

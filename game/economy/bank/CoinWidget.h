@@ -8,11 +8,12 @@
 // Authored: "m_currencyID" (empty: the default currency), "m_currentMoney" (the object whose Text
 // shows the number; without one the widget still tracks the balance), "m_currencyPrefix",
 // "m_currencySuffix", "m_valueInterpSpeed" (4), "m_valueDelay" (0.03 s), "m_hapticsEnabled",
-// "m_timeBetweenHaptics" (0.2 s), "m_hapticType" (1, light).
+// "m_timeBetweenHaptics" (0.2 s), "m_hapticType" (1, light). The tally sound plays on the effects
+// channel while the count runs.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/util/haptics/HapticHook.h"
+#include "game/util/haptics/HapticType.h"
 
 #include <cstdint>
 #include <string>
@@ -61,7 +62,7 @@ private:
     float m_valueDelay = 0.03f;
     bool m_hapticsEnabled = false;
     float m_timeBetweenHaptics = 0.2f;
-    HapticPulse m_hapticType = HapticPulse::LIGHT;
+    TQHaptics::Haptics::HapticType m_hapticType = TQHaptics::Haptics::HapticType::LIGHT;
     float m_hapticTimer = 0;
     std::int64_t m_value = 0;
     std::int64_t m_followValue = 0;

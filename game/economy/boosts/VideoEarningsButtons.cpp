@@ -12,6 +12,7 @@
 #include "game/persistence/store/SaveKeys.h"
 #include "game/services/PopUpBase.h"
 #include "game/util/animation/AnimatorHelper.h"
+#include "game/util/audio/AudioSoundList.h"
 
 namespace TQGameplay {
 
@@ -152,7 +153,7 @@ void VideoEarningsButtons::Press(ButtonTypePressed type) {
     if (m_onButtonClicked) {
         m_onButtonClicked(type);
     }
-    // Sound: the audio list's "ButtonPositive" once, when the facade plays sounds.
+    Corvane::PlaySFX(Corvane::GetAudioSoundList().ButtonPositive);
     m_rewardPressed = type;
     CloseStep();
     if (type == ButtonTypePressed::TRIPLE) {

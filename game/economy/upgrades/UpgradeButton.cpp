@@ -17,6 +17,7 @@
 #include "game/persistence/Corvane.h"
 #include "game/persistence/store/SaveKeys.h"
 #include "game/util/animation/AnimatorHelper.h"
+#include "game/util/audio/AudioSoundList.h"
 #include "game/util/text/NumberFormat.h"
 
 namespace TQGameplay {
@@ -182,7 +183,7 @@ void UpgradeButton::OnPress() {
         SetInteractable(false);
         return;
     }
-    // Sound: the audio list's upgrade-button clip, when the facade plays sounds.
+    Corvane::PlaySFX(Corvane::GetAudioSoundList().UpgradeButton);
     Corvane::SetInt(SaveKeys::UPGRADE_AFFORD_COST, 0, m_upgradeType);
     if (m_onPressVFX.IsSet()) {
         RemoveVfx();
