@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace engine {
+class ISystem;
 class World;
 class Window;
 class IRenderer;
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<RunTracker> m_tracker;
     std::unique_ptr<engine::RenderSystem> m_renderSystem;
     std::unique_ptr<engine::InputSystem> m_input;
+    std::unique_ptr<engine::ISystem> m_headlessInput;
     std::unique_ptr<engine::PhysicsSystem> m_physics;
     std::unique_ptr<engine::NavSystem> m_nav;
     std::unique_ptr<engine::AnimationSystem> m_animation;
@@ -63,4 +65,6 @@ private:
     int64_t m_frames = 0;
     std::unique_ptr<engine::QualityProbe> m_qualityProbe;
     bool m_videoHeld = false; // the video subsystem, kept up from the display check to the end
+    // The autoplay walks the library showcase instead of playing the game.
+    bool m_showcase = false;
 };
