@@ -8,12 +8,8 @@ namespace {
 
 void BM_FrameOfTheBusiestStageInFullProduction(benchmark::State& state) {
     bench::BusiestStageSave save;
-    if (!save.Ok()) {
-        state.SkipWithError("no data folder");
-        return;
-    }
     bench::HeadlessGame game;
-    if (!bench::PlayIntoFullProduction(game, state)) {
+    if (!bench::PlayIntoFullProduction(save, game, state)) {
         return;
     }
     for (auto _ : state) {

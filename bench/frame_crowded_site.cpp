@@ -152,12 +152,8 @@ void AddItems(Lcg& random) {
 
 void BM_FrameOfACrowdedSite(benchmark::State& state) {
     bench::BusiestStageSave save;
-    if (!save.Ok()) {
-        state.SkipWithError("no data folder");
-        return;
-    }
     bench::HeadlessGame game;
-    if (!bench::PlayIntoFullProduction(game, state)) {
+    if (!bench::PlayIntoFullProduction(save, game, state)) {
         return;
     }
     // Nothing in the game walks the stage's mesh yet; the crowd needs it baked.

@@ -134,8 +134,13 @@ private:
 }
 
 // Loads the main scene and lets the pilot play until the stage is in full production. False (and the
-// benchmark skipped with the reason) when it never gets there.
-inline bool PlayIntoFullProduction(HeadlessGame& game, benchmark::State& state) {
+// benchmark skipped with the reason) when there is no data folder or the stage never gets there.
+inline bool PlayIntoFullProduction(const BusiestStageSave& save, HeadlessGame& game,
+                                   benchmark::State& state) {
+    if (!save.Ok()) {
+        state.SkipWithError("no data folder");
+        return false;
+    }
     game.World().GetScenes().LoadSceneNow("Main");
     Pilot::Install({});
     int frames = 0;
