@@ -9,4 +9,5 @@ public:
     static constexpr const char* LAYER_PIPELINE = "Pipeline";
     static constexpr const char* LAYER_CONNECTOR = "Connector";
     static constexpr const char* LAYER_INTERACTION = "Interactable";
+    static constexpr const char* LAYER_WORKER = "Worker";
 };

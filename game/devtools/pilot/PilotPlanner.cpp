@@ -47,6 +47,10 @@ constexpr float WAIT_RADIUS = 0.6f;
 // From an output's centre to where the worker waits beside it.
 constexpr float WAIT_OFFSET = 2.4f;
 
+bool InRange(int type) {
+    return type >= 0 && type < RESOURCE_TYPES;
+}
+
 float GroundDistance(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x;
     const float dz = a.z - b.z;
@@ -117,11 +121,15 @@ std::vector<int> Planner::InputWants(const StageView& view) {
             stock[t] += o.collectable[t];
         }
     }
-    // Items waiting in an input become its machine's product.
+    // Items waiting in an input become its machine's product, and so do those a hired worker is
+    // carrying to it.
     Counts inMachines{};
     for (const InputInfo& in : view.inputs) {
         if (in.product >= 0) {
             inMachines[in.product] += in.stored;
+            for (const HandInfo& hand : view.hands) {
+                inMachines[in.product] += hand.target.Get() == in.area.Get() && in.area ? hand.carried : 0;
+            }
         }
     }
     const Counts direct = DirectDemand(view);
@@ -157,10 +165,46 @@ Counts Planner::Demand(const StageView& view) {
     return demand;
 }
 
-Task Planner::Choose(const StageView& view, GameEnums::ExtensionType heldType) const {
-    if (!view.worker.present) {
+bool Planner::WorthHiring(const StageView& view, const PurchaseInfo& hire) {
+    if (!InRange(hire.hireMakes) || !InRange(hire.hireCarries)) {
+        return false;
+    }
+    if (hire.paidInPart) {
+        return true;
+    }
+    StageView withoutHires = view;
+    std::erase_if(withoutHires.purchases, [](const PurchaseInfo& p) { return p.hireMakes >= 0; });
+    auto ready = [&view](int type) {
+        int n = view.worker.carried[type];
+        for (const OutputInfo& o : view.outputs) {
+            n += o.collectable[type];
+        }
+        return n;
+    };
+    // A worker turns everything it can reach into its target's product: while the stage still wants
+    // its goods as they are, it would take them away.
+    if (DirectDemand(withoutHires)[hire.hireCarries] > ready(hire.hireCarries)) {
+        return false;
+    }
+    int price = 0;
+    for (int n : hire.remaining) {
+        price += n;
+    }
+    return Demand(withoutHires)[hire.hireMakes] - ready(hire.hireMakes) >= HIRE_PAYBACK * price;
+}
+
+StageView Planner::WithHiresWorthPaying(const StageView& view) {
+    StageView worth = view;
+    std::erase_if(worth.purchases,
+                  [&view](const PurchaseInfo& p) { return p.hireMakes >= 0 && !WorthHiring(view, p); });
+    return worth;
+}
+
+Task Planner::Choose(const StageView& seen, GameEnums::ExtensionType heldType) const {
+    if (!seen.worker.present) {
         return {};
     }
+    const StageView view = WithHiresWorthPaying(seen);
     if (view.worker.holdingExtension) {
         // A rope end picked up on the way whose machine is not built yet rides along meanwhile.
         if (Task t = Connect(view, heldType); t.kind == TaskKind::CONNECT) {
