@@ -1,9 +1,10 @@
 #include "game/vehicles/Vehicle.h"
 
+#include "engine/core/DataKeyFields.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
@@ -14,6 +15,9 @@
 #include "game/vehicles/VehicleAnimator.h"
 
 #include <algorithm>
+
+// Saved under this ID + level number: its purchase area's record.
+WC_DATA_KEY_FIELDS(Vehicle, "m_id");
 
 void Vehicle::Fields(engine::FieldSet& f) {
     f.Field("m_id", m_id);

@@ -7,11 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "game/characters/animation/CharacterAnimatorWorker.h"
 #include "game/characters/bag/CharacterBag.h"
 #include "game/core/StateMachine.h"
-#include "game/core/data/GameTagsLayers.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/machines/MachineBase.h"
 #include "game/machines/MachineResourceDependant.h"
@@ -34,26 +32,6 @@ constexpr float PLACEMENT_SEARCH_RADIUS = 10.0f;
 // Closer than this beyond the stopping distance, a worker is at its idle spot already.
 constexpr float IDLE_SPOT_REACH = 0.1f;
 
-// A worker's trigger only has to meet the items it picks up: contacts with zones, rope ends, the
-// player and other workers would all be turned away one by one.
-void KeepWorkersToItems() {
-    engine::PhysicsSystem* physics = engine::PhysicsSystem::Current();
-    if (!physics) {
-        return;
-    }
-    const char* others[] = {"Default",
-                            GameTagsLayers::LAYER_WORLD,
-                            GameTagsLayers::LAYER_PLAYER,
-                            GameTagsLayers::LAYER_PIPELINE,
-                            GameTagsLayers::LAYER_CONNECTOR,
-                            GameTagsLayers::LAYER_INTERACTION,
-                            GameTagsLayers::LAYER_WORKER};
-    for (const char* other : others) {
-        if (physics->GetLayerCollision(GameTagsLayers::LAYER_WORKER, other)) {
-            physics->SetLayerCollision(GameTagsLayers::LAYER_WORKER, other, false);
-        }
-    }
-}
 } // namespace
 
 WorkerBase::WorkerBase() = default;
@@ -94,7 +72,6 @@ void WorkerBase::Awake() {
     }
     // Where it was created, until it is placed on the mesh.
     m_idlePosition = GetTransform()->GetPosition();
-    KeepWorkersToItems();
     Subscribe(true);
 }
 
