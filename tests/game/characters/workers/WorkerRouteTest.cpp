@@ -174,5 +174,28 @@ TEST_F(WorkerRouteTest, AFullVehicleStopsTheWorkerAndItsBag) {
     EXPECT_EQ(Target()->GetNumStoredResources(RT::OIL_BARREL), 0);
 }
 
+TEST_F(WorkerRouteTest, SomeoneStandingOnThePileIsWalkedRoundToTheGoodsBehindThem) {
+    // A body the crowd cannot move (the player) stands in the middle of the source's pile.
+    engine::GameObject* body = engine::GameObject::Create("Body");
+    const Vec3 standing = Source()->GetWorldCenterPosition();
+    body->GetTransform()->SetPosition(standing);
+    body->AddComponent<engine::NavMeshAgent>()->SetObstacleOnly(true);
+    WorkerBase* worker = Hire(MakeSpawner());
+    // The barrel lies in the far corner, behind other goods.
+    PutAtSource(5, RT::JERRY_CAN);
+    PutAtSource(1);
+    float closest = 100;
+    const int frames = StepUntil(
+        [&] {
+            closest = std::min(closest, GroundDistance(worker->GetTransform()->GetPosition(), standing));
+            return worker->GetState() == WS::MOVE_TO_TARGET;
+        },
+        60 * 10);
+    EXPECT_LT(frames, 60 * 10);
+    EXPECT_EQ(Carried(worker, RT::OIL_BARREL), 1);
+    EXPECT_GT(closest, 0.8f) << "walked through the body";
+    EXPECT_EQ(body->GetTransform()->GetPosition(), standing);
+}
+
 } // namespace
 } // namespace workertest
