@@ -259,7 +259,17 @@ void WorkerBase::MoveToSourceOnEnter() {
 
 void WorkerBase::MoveToSourceOnUpdate() {
     CharacterBag* bag = GetBag();
-    if (!HasReachedDestination() || !bag || bag->IsBagFull() || m_interactionTimer >= MAX_INTERACTION_TIME) {
+    const bool arrived = HasReachedDestination();
+    if (arrived && bag && m_interactionTimer >= MAX_INTERACTION_TIME) {
+        // Stopped short of the pile (others stood in the way) and touched none of its goods: with
+        // nothing carried the decision would keep it standing there for good, so it walks up again.
+        const RouteView view = ReadRoute();
+        if (!view.bagHoldsType && view.sourceHoldsType) {
+            MoveToSourceOnEnter();
+            return;
+        }
+    }
+    if (!arrived || !bag || bag->IsBagFull() || m_interactionTimer >= MAX_INTERACTION_TIME) {
         ThinkAboutNextMove();
         return;
     }

@@ -126,7 +126,7 @@ TEST_F(WorkerRouteTest, ATargetThatFillsOnTheWayTurnsAPartLoadBackToTheSource) {
     PutAtSource(1);
     ASSERT_GT(StepUntilState(worker, WS::MOVE_TO_TARGET), 0);
     ASSERT_EQ(Carried(worker, RT::OIL_BARREL), 1);
-    Step(20);
+    Step(60);
     PutAtSource(2);
     FillTarget();
     Step(3);
@@ -195,6 +195,41 @@ TEST_F(WorkerRouteTest, SomeoneStandingOnThePileIsWalkedRoundToTheGoodsBehindThe
     EXPECT_EQ(Carried(worker, RT::OIL_BARREL), 1);
     EXPECT_GT(closest, 0.8f) << "walked through the body";
     EXPECT_EQ(body->GetTransform()->GetPosition(), standing);
+}
+
+TEST_F(WorkerRouteTest, GoodsOnTheTopLayerOfAFullPileAreWithinReach) {
+    ASSERT_NE(Hire(MakeSpawner()), nullptr);
+    const int perLayer = Source()->GetMaxQuantity() / 3;
+    PutAtSource(2 * perLayer, RT::JERRY_CAN);
+    PutAtSource(perLayer);
+    ASSERT_FALSE(Source()->DoesHaveSpace());
+    StepUntil([&] { return Target()->GetNumStoredResources(RT::OIL_BARREL) == perLayer; }, 60 * 60);
+    EXPECT_EQ(Target()->GetNumStoredResources(RT::OIL_BARREL), perLayer);
+}
+
+TEST_F(WorkerRouteTest, AWorkerHeldShortOfThePileWalksUpToItOnceTheWayIsClear) {
+    // A row of bodies the crowd cannot move stands across the pile: the worker halts in front of them,
+    // out of reach of the barrel in the far corner, and waits its longest there.
+    const Vec3 centre = Source()->GetWorldCenterPosition();
+    std::vector<engine::GameObject*> row;
+    for (float dx : {-1.8f, -0.9f, 0.0f, 0.9f, 1.8f}) {
+        engine::GameObject* body = engine::GameObject::Create("Body");
+        body->GetTransform()->SetPosition(centre + Vec3(dx, 0, 0));
+        body->AddComponent<engine::NavMeshAgent>()->SetObstacleOnly(true);
+        row.push_back(body);
+    }
+    WorkerBase* worker = Hire(MakeSpawner());
+    PutAtSource(5, RT::JERRY_CAN);
+    PutAtSource(1);
+    StepUntil([&] { return worker->GetInteractionTimer() >= WorkerBase::MAX_INTERACTION_TIME; }, 60 * 15);
+    ASSERT_GE(worker->GetInteractionTimer(), WorkerBase::MAX_INTERACTION_TIME) << "never halted short";
+    ASSERT_EQ(Carried(worker, RT::OIL_BARREL), 0);
+    // The row walks off; the worker does not stand there for good.
+    for (engine::GameObject* body : row) {
+        body->GetTransform()->SetPosition(body->GetTransform()->GetPosition() + Vec3(0, 0, -12));
+    }
+    ASSERT_GT(StepUntilState(worker, WS::MOVE_TO_TARGET, 60 * 6), 0);
+    EXPECT_EQ(Carried(worker, RT::OIL_BARREL), 1);
 }
 
 } // namespace
