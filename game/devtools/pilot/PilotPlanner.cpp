@@ -9,6 +9,7 @@
 #include "game/resources/ResourceItem.h"
 #include "game/resources/storage/StorageAreaInput.h"
 #include "game/resources/storage/StorageAreaOutput.h"
+#include "game/vehicles/drops/DroppablePackage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,8 @@ const char* TaskKindName(TaskKind kind) {
         return "grab rope end";
     case TaskKind::CONNECT:
         return "plug in rope end";
+    case TaskKind::OPEN_CRATE:
+        return "open crate";
     }
     return "?";
 }
@@ -46,6 +49,8 @@ constexpr int CHAIN_PASSES = 3;
 constexpr float WAIT_RADIUS = 0.6f;
 // From an output's centre to where the worker waits beside it.
 constexpr float WAIT_OFFSET = 2.4f;
+// Beyond a zone's half width, so that a waiting worker stands clear of it.
+constexpr float KEEP_OUT_MARGIN = 0.8f;
 
 bool InRange(int type) {
     return type >= 0 && type < RESOURCE_TYPES;
@@ -195,8 +200,11 @@ bool Planner::WorthHiring(const StageView& view, const PurchaseInfo& hire) {
 
 StageView Planner::WithHiresWorthPaying(const StageView& view) {
     StageView worth = view;
-    std::erase_if(worth.purchases,
-                  [&view](const PurchaseInfo& p) { return p.hireMakes >= 0 && !WorthHiring(view, p); });
+    worth.purchases.clear();
+    for (const PurchaseInfo& p : view.purchases) {
+        const bool passedOver = p.hireMakes >= 0 && !WorthHiring(view, p);
+        (passedOver ? worth.keepOut : worth.purchases).push_back(p);
+    }
     return worth;
 }
 
@@ -211,6 +219,9 @@ Task Planner::Choose(const StageView& seen, GameEnums::ExtensionType heldType) c
             return t;
         }
     } else {
+        if (Task t = OpenCrate(view); t.kind != TaskKind::NONE) {
+            return t;
+        }
         if (Task t = Drill(view); t.kind != TaskKind::NONE) {
             return t;
         }
@@ -296,6 +307,26 @@ Task Planner::Drill(const StageView& view) const {
         MakeTask(TaskKind::DRILL, best->position, best->pipe.Get(), "drilling the deposit " + best->label);
     task.standStill = true;
     task.arriveRadius = 0.35f;
+    return task;
+}
+
+Task Planner::OpenCrate(const StageView& view) const {
+    const CrateInfo* best = nullptr;
+    float bestDistance = CRATE_DETOUR;
+    for (const CrateInfo& c : view.crates) {
+        const float d = GroundDistance(view.worker.position, c.zoneCenter);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &c;
+        }
+    }
+    if (!best) {
+        return {};
+    }
+    Task task = MakeTask(TaskKind::OPEN_CRATE, best->zoneCenter, best->crate.Get(),
+                         "opening the crate " + best->label);
+    task.standStill = true;
+    task.arriveRadius = 0.4f;
     return task;
 }
 
@@ -474,11 +505,25 @@ Task Planner::WaitForProducts(const StageView& view, const Counts& missing, cons
         return {};
     }
     // Beside the pile rather than on it: products that land under the worker's feet are only picked
-    // up when walked into.
+    // up when walked into. On the side towards the worker, or the nearest side out of any hiring area
+    // it means to leave unpaid.
     Vec3 away = view.worker.position - best->center;
     away.y = 0;
     away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(0, 0, -1);
-    Task task = MakeTask(TaskKind::WAIT, best->center + away * WAIT_OFFSET, best->area.Get(),
+    Vec3 spot = best->center + away * WAIT_OFFSET;
+    constexpr float TURNS[] = {0, 45, -45, 90, -90, 135, -135, 180};
+    for (float degrees : TURNS) {
+        const Vec3 side = engine::Quat::Euler(0, degrees, 0) * away;
+        const Vec3 candidate = best->center + side * WAIT_OFFSET;
+        const bool clear = std::none_of(view.keepOut.begin(), view.keepOut.end(), [&](const PurchaseInfo& p) {
+            return GroundDistance(candidate, p.center) < p.halfSize + KEEP_OUT_MARGIN;
+        });
+        if (clear) {
+            spot = candidate;
+            break;
+        }
+    }
+    Task task = MakeTask(TaskKind::WAIT, spot, best->area.Get(),
                          why + "more " + std::string(ResourceName(best->produces)) + " at " + best->label);
     task.arriveRadius = WAIT_RADIUS;
     return task;

@@ -22,6 +22,7 @@
 #include "game/resources/ResourceItem.h"
 #include "game/resources/storage/StorageAreaInput.h"
 #include "game/resources/storage/StorageAreaOutput.h"
+#include "game/vehicles/drops/DroppablePackage.h"
 
 #include <algorithm>
 #include <map>
@@ -89,6 +90,7 @@ struct Found {
     std::vector<OilPipeExtension*> pipes;
     std::vector<WorkerSpawner*> spawners;
     std::vector<WorkerBase*> hands;
+    std::vector<DroppablePackage*> crates;
 };
 
 enum Kind : unsigned {
@@ -102,6 +104,7 @@ enum Kind : unsigned {
     PIPE = 1u << 7,
     SPAWNER = 1u << 8,
     HAND = 1u << 9,
+    CRATE = 1u << 10,
 };
 
 unsigned Classify(engine::Component* c) {
@@ -121,6 +124,7 @@ unsigned Classify(engine::Component* c) {
     kind |= dynamic_cast<OilPipeExtension*>(c) ? PIPE : 0u;
     kind |= dynamic_cast<WorkerSpawner*>(c) ? SPAWNER : 0u;
     kind |= dynamic_cast<WorkerBase*>(c) ? HAND : 0u;
+    kind |= dynamic_cast<DroppablePackage*>(c) ? CRATE : 0u;
     kinds.emplace(name, kind);
     return kind;
 }
@@ -163,6 +167,9 @@ Found Scan(const engine::World& world) {
         }
         if (kind & HAND) {
             found.hands.push_back(static_cast<WorkerBase*>(c));
+        }
+        if (kind & CRATE) {
+            found.crates.push_back(static_cast<DroppablePackage*>(c));
         }
     }
     return found;
@@ -407,6 +414,20 @@ void ReadSockets(const Found& found, std::vector<SocketInfo>& out) {
         }
     }
 }
+void ReadCrates(const Found& found, std::vector<CrateInfo>& out) {
+    for (DroppablePackage* crate : found.crates) {
+        if (!Live(crate) || !crate->CanInteract()) {
+            continue;
+        }
+        const auto* self = static_cast<const IPlayerInteractionInterface*>(crate);
+        engine::Collider* zone =
+            FindCollider(crate->GetGameObject(), GameTagsLayers::LAYER_INTERACTION,
+                         [self](const engine::Collider* c) { return InteractionOf(c) == self; });
+        if (zone) {
+            out.push_back({crate, zone->GetBounds().Center(), Label(crate)});
+        }
+    }
+}
 } // namespace
 
 StageView StageView::Read() {
@@ -423,6 +444,7 @@ StageView StageView::Read() {
     ReadExtensions(found, view.extensions);
     ReadSockets(found, view.sockets);
     ReadHands(found, view.hands);
+    ReadCrates(found, view.crates);
     return view;
 }
 
