@@ -2,20 +2,24 @@
 // run has. The pilot plays the stage from its start until everything but the vehicle is bought and
 // plugged in, then goes on playing while frames are measured: goods flow from the stations through
 // the stills and the furnace to the helicopter.
-#include "support/BusiestStage.h"
+#include "BusiestStage.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_FrameOfTheBusiestStageInFullProduction(benchmark::State& state) {
-    bench::BusiestStageSave save;
-    bench::HeadlessGame game;
-    if (!bench::PlayIntoFullProduction(save, game, state)) {
+    benchstage::BusiestStage stage;
+    const int setup = stage.PlayToFullProduction();
+    if (setup < 0) {
+        state.SkipWithError("the stage never reached full production");
         return;
     }
+    state.counters["setup_game_seconds"] = setup * benchstage::FRAME;
     for (auto _ : state) {
-        bench::MeasuredFrame(game);
+        benchstage::MeasuredFrame(stage.Game());
     }
-    state.counters["objects"] = static_cast<double>(game.World().GetObjects().size());
+    state.counters["objects"] = static_cast<double>(stage.Game().World().GetObjects().size());
 }
 
 } // namespace

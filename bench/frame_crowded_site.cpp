@@ -2,7 +2,9 @@
 // characters walking the navigation mesh (the worker model on a nav agent, with a kinematic body and
 // a trigger as a carrier has) and 5,000 items, half of them arcing from spot to spot without pause,
 // half lying still in a yard. The crowd stands in for hired workers until they exist.
-#include "support/BusiestStage.h"
+#include "BusiestStage.h"
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/Layers.h"
 #include "engine/nav/NavMesh.h"
@@ -151,11 +153,14 @@ void AddItems(Lcg& random) {
 }
 
 void BM_FrameOfACrowdedSite(benchmark::State& state) {
-    bench::BusiestStageSave save;
-    bench::HeadlessGame game;
-    if (!bench::PlayIntoFullProduction(save, game, state)) {
+    benchstage::BusiestStage stage;
+    const int setup = stage.PlayToFullProduction();
+    if (setup < 0) {
+        state.SkipWithError("the stage never reached full production");
         return;
     }
+    state.counters["setup_game_seconds"] = setup * benchstage::FRAME;
+    benchstage::HeadlessGame& game = stage.Game();
     // Nothing in the game walks the stage's mesh yet; the crowd needs it baked.
     engine::NavMeshSurface::BakeAll();
     Lcg random;
@@ -166,7 +171,7 @@ void BM_FrameOfACrowdedSite(benchmark::State& state) {
         game.Frame();
     }
     for (auto _ : state) {
-        bench::MeasuredFrame(game);
+        benchstage::MeasuredFrame(game);
     }
     state.counters["objects"] = static_cast<double>(game.World().GetObjects().size());
     // What the crowd was doing at the end, so a crowd that stood still shows.
