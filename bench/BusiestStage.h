@@ -28,6 +28,7 @@
 #include "game/purchasing/PurchaseAreaVehicle.h"
 #include "game/services/Trellis.h"
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -230,5 +231,17 @@ private:
     std::string m_dir;
     std::unique_ptr<HeadlessGame> m_game;
 };
+
+// The pilot's set-up for a benchmark: false, with the benchmark skipped and the reason given, when the
+// stage never reaches full production; else the set-up's game seconds are counted.
+inline bool PlayToFullProduction(BusiestStage& stage, benchmark::State& state) {
+    const int setup = stage.PlayToFullProduction();
+    if (setup < 0) {
+        state.SkipWithError("the stage never reached full production");
+        return false;
+    }
+    state.counters["setup_game_seconds"] = setup * FRAME;
+    return true;
+}
 
 } // namespace benchstage

@@ -10,12 +10,9 @@ namespace {
 
 void BM_FrameOfTheBusiestStageInFullProduction(benchmark::State& state) {
     benchstage::BusiestStage stage;
-    const int setup = stage.PlayToFullProduction();
-    if (setup < 0) {
-        state.SkipWithError("the stage never reached full production");
+    if (!benchstage::PlayToFullProduction(stage, state)) {
         return;
     }
-    state.counters["setup_game_seconds"] = setup * benchstage::FRAME;
     for (auto _ : state) {
         benchstage::MeasuredFrame(stage.Game());
     }

@@ -154,12 +154,9 @@ void AddItems(Lcg& random) {
 
 void BM_FrameOfACrowdedSite(benchmark::State& state) {
     benchstage::BusiestStage stage;
-    const int setup = stage.PlayToFullProduction();
-    if (setup < 0) {
-        state.SkipWithError("the stage never reached full production");
+    if (!benchstage::PlayToFullProduction(stage, state)) {
         return;
     }
-    state.counters["setup_game_seconds"] = setup * benchstage::FRAME;
     benchstage::HeadlessGame& game = stage.Game();
     // Nothing in the game walks the stage's mesh yet; the crowd needs it baked.
     engine::NavMeshSurface::BakeAll();
