@@ -97,6 +97,8 @@ public:
     // Purchase levels of the plugged extensions plus their upgrades; 0 without sockets.
     int GetConnectionCount() const;
     engine::GameObject* GetCurrentModel() const;
+    // One model per purchase level: the levels this machine can be bought up to.
+    int GetNumLevelModels() const { return static_cast<int>(m_purchaseMachines.size()); }
     float GetProcessingReduction() const { return m_processingReduction; }
     float GetTemporaryProcessingSpeedReduction() const { return m_temporaryProcessingSpeedReduction; }
     // The state entered last; HIDDEN before the first.

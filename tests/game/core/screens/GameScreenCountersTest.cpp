@@ -27,21 +27,14 @@ bool UnderGameScreen(const engine::Component* c) {
 }
 
 TEST_F(FlowFixture, EveryStageShowsTheCountersOnTheGameScreen) {
-    for (int level = 0; level < 3; ++level) {
-        for (int stage = 0; stage < 3; ++stage) {
-            SCOPED_TRACE("level " + std::to_string(level) + " stage " + std::to_string(stage));
-            TearDown();
-            SetUp();
-            StartMain(level, stage);
-            ASSERT_TRUE(RunUntilPlaying());
-            Frames(3);
-            const std::vector<ResourceCounterContainer*> containers = Containers(*m_world);
-            ASSERT_EQ(containers.size(), 1u);
-            EXPECT_TRUE(UnderGameScreen(containers[0]));
-            ASSERT_NE(containers[0]->GetCounter(RT::OIL_BARREL), nullptr);
-            EXPECT_TRUE(containers[0]->GetCounter(RT::OIL_BARREL)->GetGameObject()->IsActiveInHierarchy());
-        }
-    }
+    ForEachCampaignStage([this] {
+        Frames(3);
+        const std::vector<ResourceCounterContainer*> containers = Containers(*m_world);
+        ASSERT_EQ(containers.size(), 1u);
+        EXPECT_TRUE(UnderGameScreen(containers[0]));
+        ASSERT_NE(containers[0]->GetCounter(RT::OIL_BARREL), nullptr);
+        EXPECT_TRUE(containers[0]->GetCounter(RT::OIL_BARREL)->GetGameObject()->IsActiveInHierarchy());
+    });
 }
 
 TEST_F(FlowFixture, AMachineRestoredFromTheSaveShowsItsProductsCounter) {
