@@ -30,6 +30,10 @@ void StorageAreaInput::Start() {
     if (SpeechBubbleFraction* fraction = m_speechBubbleFraction.Get()) {
         fraction->SetMaxAmountText(m_bubbleMaximum);
     }
+    // Out of sight until the machine is built and shows it.
+    if (SpeechBubbleAnimator* bubble = m_speechBubbleAnimator.Get(); bubble && !m_bubbleShown) {
+        bubble->PlayHidden();
+    }
     UpdateCurrentAmountUI(false);
     // The machine enables it once it is built.
     if (engine::Collider* trigger = m_trigger.Get()) {

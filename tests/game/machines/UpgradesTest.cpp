@@ -3,7 +3,9 @@
 // and shows its notice, and a relaunch restores the bought layers before the output's contents.
 #include "MachineFixture.h"
 
+#include "engine/ui/Text.h"
 #include "game/machines/StageInitialState.h"
+#include "game/purchasing/SpeechBubbleAnimator.h"
 #include "game/purchasing/TextBubbleAnimator.h"
 #include "game/util/animation/AnimatorHelper.h"
 
@@ -107,6 +109,32 @@ TEST_F(UpgradesTest, BoughtLayersComeBackBeforeTheOutputsContents) {
     EXPECT_EQ(station->GetStorageOutput()->GetUpgradeLevel(), 2);
     EXPECT_EQ(station->GetStorageOutput()->GetNumStoredResources(RT::OIL_BARREL), full)
         << "the layers bought were restored after the items";
+}
+
+// The count bubble over a machine's input: out of sight until the machine stands, then current / maximum
+// with a pulse for every item that arrives.
+TEST_F(UpgradesTest, TheInputsBubbleShowsItsCountOnceTheMachineStands) {
+    DistillationPlant* still = HiddenStill("still_a");
+    Step(2);
+    StorageAreaInput* input = still->GetStorageInput();
+    auto* bubble = input->GetGameObject()->GetComponentInChildren<SpeechBubbleAnimator>(true);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->IsHiddenOrDisappearing());
+    auto text = [&](const char* name) {
+        engine::Transform* t = bubble->GetTransform()->Find(std::string("Canvas/Panel/") + name);
+        auto* label = t ? t->GetGameObject()->GetComponent<engine::ui::Text>() : nullptr;
+        return label ? label->GetText() : std::string("?");
+    };
+    EXPECT_EQ(text("Max"), std::to_string(input->GetMaxQuantity()));
+
+    still->GetPurchaseArea()->ForcePurchase();
+    ASSERT_LT(StepUntil([&] { return Stands(still); }), 2000);
+    EXPECT_EQ(bubble->GetRequestedState(), SpeechBubbleAnimator::ANIM_APPEAR);
+    ASSERT_TRUE(input->DoesHaveSpace());
+    input->PreReceiveItem(carrytest::MakeItem(RT::OIL_BARREL));
+    input->ReceiveItem(input->GetSlots()[0].GetStoredItem());
+    EXPECT_EQ(text("Current"), "1");
+    EXPECT_EQ(bubble->GetRequestedState(), SpeechBubbleAnimator::ANIM_PULSE);
 }
 
 } // namespace
