@@ -14,8 +14,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderResources.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/render/components/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/devtools/DevCommands.h"
@@ -94,6 +94,7 @@ bool GameHost::OpenWindow() {
         return false;
     }
     engine::WindowSettings ws;
+    ws.title = "Wildcatter";
     ws.width = m_options.windowWidth;
     ws.height = m_options.windowHeight;
     ws.fullscreen = m_options.fullscreen;
@@ -244,14 +245,18 @@ int GameHost::Run() {
 }
 
 void GameHost::ShutDown() {
-    // Objects go before the systems that watch them; GL objects before their context's window.
-    m_world.reset();
+    // Objects go before the systems that watch them, and the systems (which unregister from the
+    // world) before the world; GL objects before their context's window.
+    if (m_world) {
+        m_world->DestroyAllObjects();
+    }
     m_ui.reset();
     m_animation.reset();
     m_nav.reset();
     m_physics.reset();
     m_renderSystem.reset();
     m_input.reset();
+    m_world.reset();
     m_renderer.reset();
     m_window.reset();
 }

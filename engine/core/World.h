@@ -39,6 +39,10 @@ public:
     World& operator=(const World&) = delete;
 
     // The world that objects are created in. One at a time; the newest constructed is current.
+    // A global on purpose: components, routines, Instantiate and the systems' per-world tables all
+    // need "the running scene graph" from code that has no world to hand, the way game code expects
+    // one live scene. Set by a world's constructor and cleared by its destructor; a test that builds
+    // its own world makes it current for as long as it lives. Current() on no world is a bug.
     static World& Current();
     static bool HasCurrent();
 
@@ -79,6 +83,10 @@ public:
     }
     GameObject* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<GameObject>>& GetObjects() const { return m_objects; }
+
+    // Destroys every object now, callbacks included, and marks the world as quitting. Systems that
+    // objects unregister from (physics, navigation) must still be alive; they may go afterwards.
+    void DestroyAllObjects();
 
     // Set while the application shuts down; singletons stop creating themselves then.
     bool IsQuitting() const { return m_quitting; }

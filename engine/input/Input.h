@@ -15,7 +15,7 @@ struct Pointer {
     PointerPhase phase = PointerPhase::BEGAN;
 };
 
-// What the player is doing this frame: pointers (touches, the mouse as one finger), the steering vector
+// What the user is doing this frame: pointers (touches, the mouse as one finger), the steering vector
 // from keys and the gamepad, and the back button. Fed by the input system or injected (tests, the pilot).
 class Input {
 public:

@@ -5,6 +5,10 @@
 
 // Base of the scene-wide managers. Instance finds the manager in the loaded scenes or creates it;
 // the first instance of T survives scene loads and runs Init; any later T removes itself at once.
+// A global per manager type, like any game's managers: the game manager, the screen stack and the
+// like are reached from stage objects that are loaded and unloaded under them. The instance is a scene
+// object (it lives in the world, is destroyed with it, and Exist() answers false afterwards); once
+// the application is quitting, Instance() creates nothing, so shutdown never resurrects a manager.
 template <class T> class SceneSingleton : public engine::Component {
 public:
     static T* Instance() {

@@ -17,6 +17,9 @@ struct GameSettings;
 // The game's one way into the service layer: the save store, remote settings, play counting,
 // analytics counters and adverts. Before Init (or after Shutdown) reads answer their defaults and
 // writes do nothing.
+// A static facade on purpose: every saved component reads and writes its values from wherever it
+// is, and keeping all of them behind one door lets the service layer behind it (Trellis) be started,
+// stopped and swapped (tests start it on a temporary folder) without any caller knowing.
 //
 // Values are addressed by bucket key + sub key, joined with no separator; an empty sub key is the
 // bucket key alone. Only bucket keys some bucket registered are kept (SaveKeyRegistry). Writes stay in

@@ -1,6 +1,7 @@
 #include "game/services/Trellis.h"
 
 #include "engine/platform/DataFolders.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/persistence/settings/GameSettingsManager.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
@@ -17,6 +18,9 @@ struct Services {
     TQCore::AdService ads;
 };
 
+// Before main: every program that links the game reads and writes the game's store files.
+const bool g_formatNamed = (engine::PreferenceStore::SetFormatName(Trellis::PREFERENCES_FORMAT), true);
+
 std::unique_ptr<Services>& Current() {
     static std::unique_ptr<Services> services;
     return services;
@@ -26,7 +30,7 @@ std::unique_ptr<Services>& Current() {
 
 void Trellis::Start(const std::string& dataDir, const std::string& settingsPath) {
     Stop(true);
-    engine::DataFolders folders(dataDir);
+    engine::DataFolders folders(DATA_FOLDER_NAME, dataDir);
     folders.Ensure();
     auto services = std::make_unique<Services>();
     services->dataDir = folders.Root();

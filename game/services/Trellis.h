@@ -14,8 +14,13 @@ class GameSettingsManager;
 }
 
 // The service layer's access point. Every accessor answers null until Start and after Stop.
+// A process-wide global: the app starts it once on the data folder, and only the facade (Corvane)
+// and a few service-side pieces reach it. Stop flushes and frees everything it started.
 class Trellis {
 public:
+    // The data folder's name under the user's data home, and the tag every store file carries.
+    static constexpr const char* DATA_FOLDER_NAME = "wildcatter";
+    static constexpr const char* PREFERENCES_FORMAT = "wildcatter-preferences";
     static constexpr const char* PREFERENCES_FILE = "prefs.json";
     static constexpr const char* SETTINGS_FILE = "settings.json";
     static constexpr const char* ANALYTICS_FILE = "analytics.jsonl";

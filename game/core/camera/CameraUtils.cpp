@@ -1,7 +1,7 @@
 #include "game/core/camera/CameraUtils.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/CameraComponent.h"
+#include "engine/render/components/CameraComponent.h"
 
 #include <algorithm>
 #include <cmath>

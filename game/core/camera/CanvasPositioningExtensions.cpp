@@ -1,6 +1,6 @@
 #include "game/core/camera/CanvasPositioningExtensions.h"
 
-#include "engine/render/CameraComponent.h"
+#include "engine/render/components/CameraComponent.h"
 #include "engine/ui/Canvas.h"
 
 namespace CanvasPositioningExtensions {

@@ -20,6 +20,8 @@ public:
 
 // The machines of the current stage, and the per-level records stored as JSON text under "json_data"
 // with sub key = data key + level number.
+// Static, because it is the stage's registry: machines register when they are set up and the game
+// manager clears it on every restart; the records themselves live in the save store behind Corvane.
 class HybridSaveManager {
 public:
     static void RegisterMachine(IRegisteredMachine* machine);

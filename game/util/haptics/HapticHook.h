@@ -1,6 +1,7 @@
 #pragma once
 // Where the game's short vibration pulses go. Nothing is connected until the haptics service
-// registers its trigger; until then pulses are dropped.
+// registers its trigger; until then pulses are dropped. A static hook so the game can pulse from
+// anywhere without knowing whether a device that vibrates exists.
 #include <functional>
 
 enum class HapticPulse : int {

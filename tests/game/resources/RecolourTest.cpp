@@ -1,7 +1,7 @@
 #include "game/resources/CarryFixture.h"
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/MeshRenderer.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/core/FlowFixture.h"
 #include "game/core/data/LevelPaletteData.h"
 #include "game/core/data/MaterialColourData.h"

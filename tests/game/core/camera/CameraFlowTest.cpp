@@ -5,7 +5,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/render/CameraComponent.h"
+#include "engine/render/components/CameraComponent.h"
 #include "game/core/ITutorialProgress.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/camera/VirtualCamera.h"

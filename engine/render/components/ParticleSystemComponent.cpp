@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 
 #include <utility>
 
@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/IconShapes.h"
 #include "engine/render/MaterialAsset.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderResources.h"
@@ -29,16 +30,6 @@ constexpr std::pair<const char*, SimulationSpace> SPACES[] = {
 constexpr std::pair<const char*, ParticleRenderMode> MODES[] = {
     {"Billboard", ParticleRenderMode::Billboard},
     {"Mesh", ParticleRenderMode::Mesh},
-};
-constexpr std::pair<const char*, IconShape> ICONS[] = {
-    {"Circle", IconShape::Circle},     {"Ring", IconShape::Ring},
-    {"Star", IconShape::Star},         {"Heart", IconShape::Heart},
-    {"Check", IconShape::Check},       {"Cross", IconShape::Cross},
-    {"Arrow", IconShape::Arrow},       {"Lock", IconShape::Lock},
-    {"Plus", IconShape::Plus},         {"Barrel", IconShape::Barrel},
-    {"JerryCan", IconShape::JerryCan}, {"Canister", IconShape::Canister},
-    {"Triangle", IconShape::Triangle}, {"Diamond", IconShape::Diamond},
-    {"Coin", IconShape::Coin},         {"SoftCircle", IconShape::SoftCircle},
 };
 
 // An enum authored by name; an unknown name is logged and leaves the value as it was.
@@ -133,7 +124,17 @@ void ParticleSystemComponent::Fields(FieldSet& f) {
     CurveField(f, "m_sizeOverLifetime", s.sizeOverLifetime, f.GetContext());
     CurveField(f, "m_alphaOverLifetime", s.alphaOverLifetime, f.GetContext());
     NamedField(f, "m_renderMode", MODES, s.renderMode);
-    NamedField(f, "m_billboardShape", ICONS, s.billboardShape);
+    {
+        // Built-in shapes and the ones the program registered, by name.
+        std::string name(IconShapes::NameOf(s.billboardShape));
+        f.Field("m_billboardShape", name);
+        IconShape shape = IconShapes::Find(name, IconShape::Count);
+        if (shape == IconShape::Count) {
+            Log(f.GetContext() + ": m_billboardShape has no value \"" + name + "\"");
+        } else {
+            s.billboardShape = shape;
+        }
+    }
     f.Struct("m_mesh", m_meshShape);
     f.Field("m_material", m_material);
     int seed = static_cast<int>(s.seed & 0x7fffffffu);
