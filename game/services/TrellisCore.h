@@ -29,8 +29,7 @@ public:
 
     // Play is never held back: there is no connection requirement on this platform.
     bool CheckCanPlay(const std::function<void()>& closeCallback) const;
-    // The game runs with no network at all, so it always answers that there is no reachability.
-    bool IsInAirplaneMode() const { return true; }
+    bool IsInAirplaneMode() const { return false; }
 
     // One more play this run and in "total_number_of_plays", then the new-play notice.
     void RecordNewPlay();

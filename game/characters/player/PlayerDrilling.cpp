@@ -6,8 +6,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/transport/PlayerTransport.h"
 #include "game/core/GameManager.h"
 #include "game/core/camera/CameraController.h"
+#include "game/persistence/Corvane.h"
+#include "game/util/audio/AudioSoundList.h"
 #include "game/util/tweens/RoutineUtils.h"
 
 WC_REGISTER_COMPONENT(PlayerDrilling);
@@ -93,6 +96,8 @@ engine::Routine PlayerDrilling::Sequence(engine::Vec3 deposit, Callback enablePo
         co_await engine::NextFrame{};
     }
 
+    Corvane::TriggerHapticsBurst(10, 0.1f, TQHaptics::Haptics::HapticType::MEDIUM, false);
+    Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().Drill);
     const engine::Vec3 pushBack = PushBackPoint(start, target);
     // The drill bites now; the push-back follows a little later.
     if (enablePostDrillFx) {
@@ -101,7 +106,14 @@ engine::Routine PlayerDrilling::Sequence(engine::Vec3 deposit, Callback enablePo
     player = GetPlayer();
     animator = player ? player->GetCharacterAnimator() : nullptr;
     if (animator) {
-        animator->PlayDrillingAnimation(nullptr);
+        // When the spin ends the ride, if its time is not up, comes back under the player's feet.
+        engine::Handle<Player> driller(player);
+        animator->PlayDrillingAnimation([driller] {
+            Player* p = driller.Get();
+            if (PlayerTransport* transport = PlayerTransport::For(p)) {
+                transport->FinishedDrilling(p->GetCharacterMovementType());
+            }
+        });
     }
     co_await engine::WaitSeconds{DRILL_PUSH_BACK_DELAY};
     SwitchCamera(false);

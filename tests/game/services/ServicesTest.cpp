@@ -40,7 +40,7 @@ TEST_F(ServicesTest, AdvertsFinishInsideTheCall) {
     bool closed = false;
     EXPECT_TRUE(Corvane::CheckCanPlay([&] { closed = true; }));
     EXPECT_FALSE(closed);
-    EXPECT_TRUE(Corvane::IsInAirplaneMode()) << "there is no network, yet play goes on";
+    EXPECT_FALSE(Corvane::IsInAirplaneMode());
 }
 
 TEST_F(ServicesTest, PlaysAreCountedAndKept) {

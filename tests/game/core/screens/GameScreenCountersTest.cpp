@@ -39,9 +39,10 @@ TEST_F(FlowFixture, EveryStageShowsTheCountersOnTheGameScreen) {
 
 TEST_F(FlowFixture, AMachineRestoredFromTheSaveShowsItsProductsCounter) {
     // Desert's second stage with its distillation plant bought in an earlier run.
-    HybridSaveManager::SaveJsonUsingKey("s2_still", R"({"purchaseLevel":1,"m_savedItems":null})", 0);
+    HybridSaveManager::SaveJsonUsingKey("s2_distillation", R"({"purchaseLevel":1,"m_savedItems":null})", 0);
     StartMain(0, 1);
     ASSERT_TRUE(RunUntilPlaying());
+    ASSERT_TRUE(Loaded("Desert_Stage2"));
     Frames(3);
     const std::vector<ResourceCounterContainer*> containers = Containers(*m_world);
     ASSERT_EQ(containers.size(), 1u);
