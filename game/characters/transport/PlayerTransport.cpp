@@ -184,8 +184,7 @@ engine::Routine PlayerTransport::EquipWhenFree(Movement ride) {
     // The buff's transform and the drill wait on animations of the same layer as the get-on; starting
     // the get-on over them would rob them of their end.
     while (Player* player = m_player.Get()) {
-        if (!player->IsBlocked(Player::MoveBlock::HULK_BUFF) &&
-            !player->IsDrilling()) {
+        if (!player->IsBlocked(Player::MoveBlock::HULK_BUFF) && !player->IsDrilling()) {
             break;
         }
         co_await engine::NextFrame{};
