@@ -282,6 +282,8 @@ struct GraphicsSettings {
 struct LocalServiceSettings {
     bool rewardAdsAvailable = true;
     bool interstitialAdsAvailable = true;
+    // Whether the device counts as connected (offers that need the internet check this).
+    bool networkReachable = true;
 };
 
 struct GameSettings {
