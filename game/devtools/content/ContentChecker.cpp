@@ -12,6 +12,8 @@
 #include "game/devtools/content/AnimatorUsageCheck.h"
 #include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/RequiredResourcesCheck.h"
+#include "game/devtools/content/StageReachCheck.h"
+#include "game/devtools/content/StageSupplyCheck.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -209,13 +211,22 @@ void ContentChecker::CheckScenes() {
         if (!file) {
             continue; // reported as not valid JSON
         }
+        ObjectProblems stage;
         const std::vector<Found> found = BuildAndCheck(
             SceneFile(name),
             [&](engine::World&) {
                 engine::ObjectBuilder builder("scenes/" + name);
                 builder.BuildScene(*file, nullptr, false);
             },
-            [&](engine::World& world) { m_levels.NoteScene(name, world); });
+            [&](engine::World& world) {
+                m_levels.NoteScene(name, world);
+                // What the stage asks of the player; reported as found, since no template holds a stage.
+                StageReachCheck::Check(world, stage);
+                StageSupplyCheck::Check(world, stage);
+                for (const ObjectProblem& p : stage) {
+                    m_report.Add(SceneFile(name), ObjectPath(p.at), p.what);
+                }
+            });
         for (const Found& f : found) {
             if (!RepeatsTemplate(f)) {
                 m_report.Add(SceneFile(name), f.path, f.what);

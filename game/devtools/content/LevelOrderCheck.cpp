@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "game/characters/player/Player.h"
 #include "game/devtools/content/ContentReport.h"
+#include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/FieldReader.h"
 #include "game/devtools/content/ObjectProblem.h"
 
@@ -31,7 +33,15 @@ std::string SceneName(const json& reference) {
 
 void LevelOrderCheck::NoteScene(const std::string& name, engine::World& world) {
     bool hasRoot = false;
+    std::vector<KeyUse>& keys = m_keys[name];
     for (const auto& go : world.GetObjects()) {
+        if (!go->GetComponent<Player>()) {
+            for (const DataKeyCheck::KeyField& field : DataKeyCheck::Read(*go)) {
+                if (!field.key.empty()) {
+                    keys.push_back({field.key, ObjectPath(go.get()), field.where});
+                }
+            }
+        }
         if (!go->GetTransform()->GetParent() && HasComponentNamed(*go, SCENE_ROOT_TYPE)) {
             hasRoot = true;
         }
@@ -100,8 +110,32 @@ void LevelOrderCheck::CheckList(const std::string& listPath, ContentReport& repo
             report.Add(file, where, "has no stages");
             continue;
         }
+        std::vector<std::string> names;
         for (size_t s = 0; s < stages->size(); ++s) {
-            sceneProblem(where + ".scenes[" + std::to_string(s) + "]", SceneName((*stages)[s]), true);
+            names.push_back(SceneName((*stages)[s]));
+            sceneProblem(where + ".scenes[" + std::to_string(s) + "]", names.back(), true);
+        }
+        CheckSharedKeys(file, where, names, report);
+    }
+}
+
+void LevelOrderCheck::CheckSharedKeys(const std::string& file, const std::string& where,
+                                      const std::vector<std::string>& stages, ContentReport& report) const {
+    std::map<std::string, std::string> firstStage; // key -> stage that used it first
+    for (const std::string& stage : stages) {
+        auto keys = m_keys.find(stage);
+        if (keys == m_keys.end()) {
+            continue;
+        }
+        for (const KeyUse& use : keys->second) {
+            auto [first, fresh] = firstStage.emplace(use.key, stage);
+            if (!fresh && first->second != stage) {
+                report.Add(
+                    "scenes/" + stage + ".json", use.object,
+                    use.where + ": data key \"" + use.key + "\" is also used in " + first->second +
+                        ", an earlier stage of " + where + " in " + file +
+                        "; records are kept per level, so this stage would start with what that one left");
+            }
         }
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The level order: some scene holds a LevelDataLocal whose m_multiList (a MultiSceneListData) has at
 // least one level, every level at least one stage, and every stage scene exists and has a SceneRoot
-// on one of its root objects (the scene handler unloads a stage through its roots). Scenes are noted
-// while they are built; the verdict comes once every scene has been seen.
+// on one of its root objects (the scene handler unloads a stage through its roots). No two stages of
+// a level share a save data key: records are kept per level, so the later stage would start with what
+// the earlier one left (the player's own key is shared on purpose: it is one person). Scenes are
+// noted while they are built; the verdict comes once every scene has been seen.
 #include <map>
 #include <set>
 #include <string>
@@ -26,6 +28,11 @@ public:
     void Finish(ContentReport& report, const std::set<std::string>& scenes) const;
 
 private:
+    struct KeyUse {
+        std::string key;
+        std::string object;
+        std::string where;
+    };
     struct Source {
         std::string scene;
         std::string object;
@@ -36,6 +43,9 @@ private:
 
     std::vector<Source> m_sources;
     std::map<std::string, bool> m_hasSceneRoot;
+    std::map<std::string, std::vector<KeyUse>> m_keys; // by scene
+    void CheckSharedKeys(const std::string& file, const std::string& where,
+                         const std::vector<std::string>& stages, ContentReport& report) const;
 };
 
 } // namespace devtools

@@ -38,6 +38,10 @@ public:
     void ReleaseDroppable(DroppablePackage* droppable);
 
     int GetFreePointCount() const { return static_cast<int>(m_unusedDropZones.size()); }
+    // Every authored drop point, taken or not.
+    const std::vector<engine::Handle<engine::GameObject>>& GetDropPoints() const {
+        return m_packageDropTransforms;
+    }
     void SetDropPoints(std::vector<engine::GameObject*> points);
     void SetTemplate(engine::TemplateRef crate, float dropHeight, int dropTimeMS);
     void SetRandomSeed(std::uint64_t seed) { m_random = TQCore::SeededRandom(seed); }
