@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/characters/player/Player.h"
+#include "game/core/levels/ClientLevelData.h"
 #include "game/devtools/content/ContentReport.h"
 #include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/FieldReader.h"
@@ -102,9 +103,11 @@ void LevelOrderCheck::CheckList(const std::string& listPath, ContentReport& repo
         report.Add(file, "", "has no levels; the game needs at least one level with one stage");
         return;
     }
+    std::map<std::string, std::string> namedBy; // display name -> level that has it
     for (size_t l = 0; l < levels->size(); ++l) {
         const std::string where = "levels[" + std::to_string(l) + "]";
         const json& level = (*levels)[l];
+        CheckNames(file, where, level, namedBy, report);
         auto stages = level.is_object() ? level.find("scenes") : level.end();
         if (!level.is_object() || stages == level.end() || !stages->is_array() || stages->empty()) {
             report.Add(file, where, "has no stages");
@@ -116,6 +119,25 @@ void LevelOrderCheck::CheckList(const std::string& listPath, ContentReport& repo
             sceneProblem(where + ".scenes[" + std::to_string(s) + "]", names.back(), true);
         }
         CheckSharedKeys(file, where, names, report);
+    }
+}
+
+void LevelOrderCheck::CheckNames(const std::string& file, const std::string& where, const json& level,
+                                 std::map<std::string, std::string>& namedBy, ContentReport& report) const {
+    auto data = level.is_object() ? level.find("m_customData") : level.end();
+    const std::string path = data != level.end() && data->is_string() ? data->get<std::string>() : "";
+    const auto* custom =
+        path.empty() ? nullptr : dynamic_cast<const ClientLevelData*>(engine::Resources::LoadAsset(path));
+    if (!custom || custom->GetLevelNames().empty()) {
+        report.Add(file, where,
+                   "has no display name (its m_customData is no ClientLevelData with m_levelNames)");
+        return;
+    }
+    for (const std::string& name : custom->GetLevelNames()) {
+        auto [first, fresh] = namedBy.emplace(name, where);
+        if (!fresh && first->second != where) {
+            report.Add(file, where, "is named \"" + name + "\", as " + first->second + " is");
+        }
     }
 }
 
