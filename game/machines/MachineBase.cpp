@@ -5,7 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/core/StateMachine.h"
 #include "game/core/data/ResourceItemData.h"
 #include "game/core/events/GameplayEvents.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/core/StateMachine.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/machines/BuyerPush.h"

@@ -4,8 +4,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
-#include "engine/render/CameraComponent.h"
-#include "engine/render/LightingSettings.h"
+#include "engine/render/components/CameraComponent.h"
+#include "engine/render/components/LightingSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"

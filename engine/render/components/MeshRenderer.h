@@ -13,9 +13,9 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MaterialAsset.h"
-#include "engine/render/MeshShape.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/render/RendererComponent.h"
+#include "engine/render/components/RendererComponent.h"
+#include "engine/render/mesh/MeshShape.h"
 
 namespace engine {
 

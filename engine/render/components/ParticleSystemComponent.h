@@ -7,9 +7,9 @@
 // Ranges are [min, max]; curves are flat lists of time, value pairs over the normalised lifetime.
 #include <string>
 
-#include "engine/render/MeshShape.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RendererComponent.h"
+#include "engine/render/components/RendererComponent.h"
+#include "engine/render/mesh/MeshShape.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/PathRendererComponent.h"
+#include "engine/render/components/PathRendererComponent.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"

@@ -3,7 +3,7 @@
 //     {"m_shape": "Cylinder", "m_radius": 0.3, "m_height": 0.9, "m_segments": 12}
 #include <string>
 
-#include "engine/render/MeshFactory.h"
+#include "engine/render/mesh/MeshFactory.h"
 
 namespace engine {
 

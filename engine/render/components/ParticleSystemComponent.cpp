@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 
 #include <utility>
 

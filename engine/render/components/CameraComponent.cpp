@@ -1,4 +1,4 @@
-#include "engine/render/CameraComponent.h"
+#include "engine/render/components/CameraComponent.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/MeshFactory.h"
+#include "engine/render/mesh/MeshFactory.h"
 
 #include <array>
 #include <map>

@@ -1,4 +1,4 @@
-#include "engine/render/MeshCache.h"
+#include "engine/render/mesh/MeshCache.h"
 
 #include <cstring>
 

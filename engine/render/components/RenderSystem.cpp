@@ -1,9 +1,9 @@
-#include "engine/render/RenderSystem.h"
+#include "engine/render/components/RenderSystem.h"
 
-#include "engine/render/CameraComponent.h"
-#include "engine/render/LightingSettings.h"
-#include "engine/render/RenderContributor.h"
-#include "engine/render/RendererComponent.h"
+#include "engine/render/components/CameraComponent.h"
+#include "engine/render/components/LightingSettings.h"
+#include "engine/render/components/RenderContributor.h"
+#include "engine/render/components/RendererComponent.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/PathRenderer.h"
-#include "engine/render/RendererComponent.h"
+#include "engine/render/components/RendererComponent.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/MeshShape.h"
+#include "engine/render/mesh/MeshShape.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
-#include "engine/render/RendererComponent.h"
+#include "engine/render/components/RendererComponent.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/LineRendererComponent.h"
+#include "engine/render/components/LineRendererComponent.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"

@@ -1,4 +1,4 @@
-#include "engine/render/LightingSettings.h"
+#include "engine/render/components/LightingSettings.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/MeshFactory.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/mesh/MeshFactory.h"
 
 namespace engine {
 

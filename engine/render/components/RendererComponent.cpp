@@ -1,4 +1,4 @@
-#include "engine/render/RendererComponent.h"
+#include "engine/render/components/RendererComponent.h"
 
 namespace engine {
 

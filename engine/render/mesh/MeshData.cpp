@@ -1,4 +1,4 @@
-#include "engine/render/MeshData.h"
+#include "engine/render/mesh/MeshData.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // the plane lies on y = 0 facing up.
 #include <cstdint>
 
-#include "engine/render/MeshData.h"
+#include "engine/render/mesh/MeshData.h"
 
 namespace engine {
 
