@@ -29,7 +29,8 @@ std::tuple<int, int, int> Rank(PurchaseType type) {
 
 bool PilotLevelUpChoice::Update(float deltaTime, bool logChoice) {
     LevelUpPopUp* popUp = engine::World::Current().FindObjectOfType<LevelUpPopUp>();
-    if (!popUp || !popUp->IsCounted() || popUp->IsClosing()) {
+    // One without offers is left to the pilot's ordinary close.
+    if (!popUp || !popUp->IsCounted() || popUp->IsClosing() || popUp->GetButtons().empty()) {
         m_readTime = 0;
         return false;
     }

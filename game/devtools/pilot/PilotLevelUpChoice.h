@@ -7,7 +7,8 @@ class PilotLevelUpChoice {
 public:
     static constexpr float READ_DELAY = 0.5f;
 
-    // True while a level-up pop-up is open: the pilot waits on it rather than walking or closing it.
+    // True while a level-up pop-up with offers is open: the pilot waits on it rather than walking or
+    // closing it.
     bool Update(float deltaTime, bool logChoice);
 
 private:
