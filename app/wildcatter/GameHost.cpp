@@ -245,14 +245,18 @@ int GameHost::Run() {
 }
 
 void GameHost::ShutDown() {
-    // Objects go before the systems that watch them; GL objects before their context's window.
-    m_world.reset();
+    // Objects go before the systems that watch them, and the systems (which unregister from the
+    // world) before the world; GL objects before their context's window.
+    if (m_world) {
+        m_world->DestroyAllObjects();
+    }
     m_ui.reset();
     m_animation.reset();
     m_nav.reset();
     m_physics.reset();
     m_renderSystem.reset();
     m_input.reset();
+    m_world.reset();
     m_renderer.reset();
     m_window.reset();
 }

@@ -26,6 +26,9 @@ public:
     static bool Add(Declaration declaration);
     // The declared key fields of c, in declaration order, without repeats.
     static std::vector<std::string> For(const Component& c);
+    // The current non-empty values of c's declared key fields (read through its Fields()), in
+    // declaration order; empty for a component that declares none.
+    static std::vector<std::string> ValuesOf(Component& c);
 };
 
 } // namespace engine

@@ -22,10 +22,14 @@ World::World() : m_previous(g_current) {
 }
 
 World::~World() {
+    DestroyAllObjects();
+    g_current = m_previous;
+}
+
+void World::DestroyAllObjects() {
     m_quitting = true;
     m_scenes->DestroyAll();
     ProcessDestroyQueue();
-    g_current = m_previous;
 }
 
 World& World::Current() {

@@ -84,6 +84,10 @@ public:
     GameObject* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<GameObject>>& GetObjects() const { return m_objects; }
 
+    // Destroys every object now, callbacks included, and marks the world as quitting. Systems that
+    // objects unregister from (physics, navigation) must still be alive; they may go afterwards.
+    void DestroyAllObjects();
+
     // Set while the application shuts down; singletons stop creating themselves then.
     bool IsQuitting() const { return m_quitting; }
     void SetQuitting() { m_quitting = true; }

@@ -1,5 +1,6 @@
 #include "game/vehicles/Vehicle.h"
 
+#include "engine/core/DataKeyFields.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,9 @@
 #include "game/vehicles/VehicleAnimator.h"
 
 #include <algorithm>
+
+// Saved under this ID + level number: its purchase area's record.
+WC_DATA_KEY_FIELDS(Vehicle, "m_id");
 
 void Vehicle::Fields(engine::FieldSet& f) {
     f.Field("m_id", m_id);

@@ -46,8 +46,13 @@ public:
     static std::string GetSavedJsonFromKey(const std::string& dataKey, int levelOverride = -1);
 
     // Drops every record of `level` (run when a level is completed, so the save does not grow without
-    // bound). Returns how many went.
+    // bound), whatever its data key looks like. Returns how many went.
     static int DeleteLevelRecords(int level);
+    // Drops the records that no object can read: every record that is not one of the owners' data
+    // keys (or a key derived from one by a suffix ending in a non-digit) + the current level. Run
+    // when a stage has loaded, so a save written before an object was renamed or removed does not
+    // restore into whatever now has a matching key. One log line when anything went; returns how many.
+    static int DropRecordsNoObjectOwns(const std::vector<std::string>& ownerKeys);
 
     // Data keys must end in a non-digit, or "key1" + level 23 and "key12" + level 3 would collide.
     static bool IsValidDataKey(std::string_view dataKey);

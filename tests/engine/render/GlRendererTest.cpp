@@ -5,6 +5,7 @@
 
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Window.h"
+#include "support/GlDriver.h"
 
 using namespace engine;
 
@@ -28,6 +29,7 @@ protected:
         }
         m_renderer = GlRenderer::Create(*m_window, m_res);
         ASSERT_NE(m_renderer, nullptr);
+        testsupport::KeepGlDriverLoaded();
         m_renderer->SetFixedScreenSize({W, H});
         m_frame.camera.position = {0, 10, -8};
         m_frame.camera.rotation = Quat::LookRotation(Vec3{0, -10, 8});

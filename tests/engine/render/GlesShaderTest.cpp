@@ -7,6 +7,7 @@
 
 #include "engine/render/IconShapes.h"
 #include "engine/render/detail/GlShaders.h"
+#include "support/GlDriver.h"
 
 using namespace engine;
 
@@ -52,6 +53,7 @@ TEST(GlesShaders, CompileAsGlslEs300) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         GTEST_SKIP() << "no OpenGL ES 3 context";
     }
+    testsupport::KeepGlDriverLoaded();
     // A program's own icon shape is compiled into the quad shader with the built-in ones.
     IconShapes::Register(IconShape::Custom5, "TestPill", "return sdBox(p, vec2(0.8, 0.4), 0.4);",
                          "return abs(p.x) - 0.05;");

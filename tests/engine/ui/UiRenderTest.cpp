@@ -11,6 +11,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "support/GlDriver.h"
 
 using namespace uitest;
 using UiImage = engine::ui::Image;
@@ -33,6 +34,7 @@ protected:
         }
         m_renderer = GlRenderer::Create(*m_window, m_res);
         ASSERT_NE(m_renderer, nullptr);
+        testsupport::KeepGlDriverLoaded();
         m_renderer->SetFixedScreenSize({W, H});
         if (!m_res.DefaultFont()) {
             GTEST_SKIP() << "no font file installed";

@@ -1,5 +1,6 @@
 #include "game/persistence/PersistenceFixture.h"
 
+#include "engine/platform/PlatformLog.h"
 #include "game/persistence/ProgressManager.h"
 #include "game/persistence/records/HybridSaveRecords.h"
 #include "game/persistence/store/SaveKeys.h"
@@ -7,6 +8,11 @@
 using namespace SaveKeys;
 
 namespace {
+
+std::vector<std::string>& LogLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
 
 struct BagRecord {
     int count = 0;
@@ -97,21 +103,56 @@ TEST_F(HybridSaveManagerTest, DamagedRecordsReadAsNoneOrKeepFieldDefaults) {
     EXPECT_FALSE(HybridSaveManager::GetSavedDataFromKey<BagRecord>("never_written"));
 }
 
-TEST_F(HybridSaveManagerTest, CompletedLevelRecordsAreDeleted) {
-    for (const char* key : {"bag_player", "storage_input_a", "area_b"}) {
+TEST_F(HybridSaveManagerTest, CompletedLevelRecordsAreDeletedWhateverTheirKey) {
+    // "still2" at level 2 is stored as still22, which reads like "still" at level 22; levels only
+    // grow, so at the end of level 2 it can only be level 2's.
+    const char* const keys[] = {"bag_player", "storage_input_a", "area_b", "still2"};
+    for (const char* key : keys) {
         HybridSaveManager::SaveJsonUsingKey(key, "{}", 2);
-        HybridSaveManager::SaveJsonUsingKey(key, "{}", 12);
-        HybridSaveManager::SaveJsonUsingKey(key, "{}", 20);
+        HybridSaveManager::SaveJsonUsingKey(key, "{}", 3);
+        HybridSaveManager::SaveJsonUsingKey(key, "{}", 1);
     }
     Corvane::SetInt(LEVEL_DURATION, 40, "2");
-    EXPECT_EQ(HybridSaveManager::DeleteLevelRecords(2), 3);
+    EXPECT_EQ(HybridSaveManager::DeleteLevelRecords(2), 4);
     Restart();
-    for (const char* key : {"bag_player", "storage_input_a", "area_b"}) {
+    for (const char* key : keys) {
         EXPECT_TRUE(HybridSaveManager::GetSavedJsonFromKey(key, 2).empty()) << key;
-        EXPECT_FALSE(HybridSaveManager::GetSavedJsonFromKey(key, 12).empty()) << key;
-        EXPECT_FALSE(HybridSaveManager::GetSavedJsonFromKey(key, 20).empty()) << key;
+        EXPECT_FALSE(HybridSaveManager::GetSavedJsonFromKey(key, 3).empty()) << key;
+        EXPECT_FALSE(HybridSaveManager::GetSavedJsonFromKey(key, 1).empty()) << key;
     }
     EXPECT_EQ(Corvane::GetInt(LEVEL_DURATION, 0, "2"), 40) << "other keys of the bucket stay";
+}
+
+TEST_F(HybridSaveManagerTest, RecordsNoObjectOwnsAreDroppedWithOneLogLine) {
+    Trellis::Progress()->OverrideLevel(2);
+    // Written before a rename: "still2" (now "still_b") and a pipe that is gone; "still2" at level 2
+    // reads exactly like "still" at level 22.
+    for (const char* old : {"still2", "pipe1", "pipe1_connected"}) {
+        HybridSaveManager::SaveJsonUsingKey(old, "{}");
+    }
+    HybridSaveManager::SaveJsonUsingKey("still_a", "{}", 1); // a finished level's leftover
+    const char* const live[] = {"still", "still_b", "still_resources_input_storedoutput",
+                                "still_b_connected"};
+    for (const char* key : live) {
+        HybridSaveManager::SaveJsonUsingKey(key, "{}");
+    }
+    engine::SetPlatformLogSink(+[](const std::string& line) { LogLines().push_back(line); });
+    LogLines().clear();
+    EXPECT_EQ(HybridSaveManager::DropRecordsNoObjectOwns({"still", "still_b", "vehicle"}), 4);
+    engine::SetPlatformLogSink(nullptr);
+    ASSERT_EQ(LogLines().size(), 1u);
+    EXPECT_NE(LogLines()[0].find("dropped 4 records"), std::string::npos) << LogLines()[0];
+
+    Restart();
+    for (const char* key : live) {
+        EXPECT_FALSE(HybridSaveManager::GetSavedJsonFromKey(key, 2).empty()) << key << " is owned";
+    }
+    for (const char* old : {"still2", "pipe1", "pipe1_connected"}) {
+        EXPECT_TRUE(HybridSaveManager::GetSavedJsonFromKey(old, 2).empty()) << old;
+    }
+    EXPECT_TRUE(HybridSaveManager::GetSavedJsonFromKey("still_a", 1).empty());
+    Trellis::Progress()->OverrideLevel(2);
+    EXPECT_EQ(HybridSaveManager::DropRecordsNoObjectOwns({"still", "still_b"}), 0) << "nothing more to drop";
 }
 
 TEST(DataKeyTest, DataKeysMustEndInANonDigit) {
