@@ -2,6 +2,7 @@
 
 #include "FrameClock.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -125,8 +126,14 @@ void GameHost::WireInput() {
     m_input = std::make_unique<engine::InputSystem>();
     engine::Window* window = m_window.get();
     engine::IRenderer* renderer = m_renderer.get();
-    m_input->AddListener([window](const SDL_Event& e) {
+    engine::AudioSystem* audio = m_audio.get();
+    m_input->AddListener([window, audio](const SDL_Event& e) {
         window->HandleEvent(e);
+        // Sound holds while the window is in the background.
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
+            audio->SetPaused(e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+        }
         // Development key: completes the stage as its vehicle would.
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F9 && !e.key.repeat) {
             DevCommands::RequestCompleteStage();
@@ -149,7 +156,11 @@ int GameHost::SetUp() {
     } else if (!OpenWindow()) {
         return 1;
     }
+    // Headless runs play into OpenAL's null output: no sound card, nothing heard.
+    m_audio = std::make_unique<engine::AudioSystem>(m_options.headless ? engine::AudioSystem::Output::SILENT
+                                                                       : engine::AudioSystem::Output::DEVICE);
     m_world = std::make_unique<engine::World>();
+    m_world->AddSystem(m_audio.get());
     engine::Time::SetTimeScale(m_options.speed);
     engine::Input::Reset();
     if (!m_options.headless) {
@@ -249,7 +260,11 @@ void GameHost::ShutDown() {
     // world) before the world; GL objects before their context's window.
     if (m_world) {
         m_world->DestroyAllObjects();
+        if (m_audio) {
+            m_world->RemoveSystem(m_audio.get());
+        }
     }
+    m_audio.reset();
     m_ui.reset();
     m_animation.reset();
     m_nav.reset();

@@ -13,6 +13,7 @@ class RenderSystem;
 class PhysicsSystem;
 class NavSystem;
 class AnimationSystem;
+class AudioSystem;
 namespace ui {
 class UiSystem;
 }
@@ -51,5 +52,6 @@ private:
     std::unique_ptr<engine::NavSystem> m_nav;
     std::unique_ptr<engine::AnimationSystem> m_animation;
     std::unique_ptr<engine::ui::UiSystem> m_ui;
+    std::unique_ptr<engine::AudioSystem> m_audio;
     int64_t m_frames = 0;
 };

@@ -6,6 +6,8 @@
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/TrellisCore.h"
+#include "game/util/audio/AudioManager.h"
+#include "game/util/haptics/HapticsManager.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ struct Services {
     TQGameSettings::GameSettingsInterface settingsProvider;
     TQGameSettings::GameSettingsManager settings;
     TQCore::AdService ads;
+    TQAudio::AudioManager audio;
+    engine::Handle<TQHaptics::Haptics::HapticsManager> haptics;
 };
 
 // Before main: every program that links the game reads and writes the game's store files.
@@ -48,6 +52,8 @@ void Trellis::Start(const std::string& dataDir, const std::string& settingsPath)
     const auto& local = services->settings.GetGameSettings().localServices;
     services->ads.SetAvailability(local.rewardAdsAvailable, local.interstitialAdsAvailable);
     Current() = std::move(services);
+    // The switches live in the store, which answers from here on.
+    Current()->audio.ReadSwitches();
 }
 
 void Trellis::Stop(bool flush) {
@@ -84,6 +90,20 @@ TQCore::AdService* Trellis::Ads() {
 
 TQCore::ProgressManager* Trellis::Progress() {
     return Current() ? &Current()->core->GetProgress() : nullptr;
+}
+
+TQAudio::AudioManager* Trellis::Audio() {
+    return Current() ? &Current()->audio : nullptr;
+}
+
+TQHaptics::Haptics::HapticsManager* Trellis::Haptics() {
+    return Current() ? Current()->haptics.Get() : nullptr;
+}
+
+void Trellis::SetHaptics(TQHaptics::Haptics::HapticsManager* haptics) {
+    if (Current()) {
+        Current()->haptics = haptics;
+    }
 }
 
 int Trellis::CurrentLevel() {

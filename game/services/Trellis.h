@@ -12,6 +12,12 @@ class TrellisCore;
 namespace TQGameSettings {
 class GameSettingsManager;
 }
+namespace TQAudio {
+class AudioManager;
+}
+namespace TQHaptics::Haptics {
+class HapticsManager;
+}
 
 // The service layer's access point. Every accessor answers null until Start and after Stop.
 // A process-wide global: the app starts it once on the data folder, and only the facade (Corvane)
@@ -37,6 +43,11 @@ public:
     static TQCore::AnalyticsService* Analytics();
     static TQCore::AdService* Ads();
     static TQCore::ProgressManager* Progress();
+    // The audio manager exists from Start (its channels from its Initialise, in the main scene); the
+    // haptics manager once the main scene has created it.
+    static TQAudio::AudioManager* Audio();
+    static TQHaptics::Haptics::HapticsManager* Haptics();
+    static void SetHaptics(TQHaptics::Haptics::HapticsManager* haptics);
 
     // The progress counters' level, 0 when the service layer is not running.
     static int CurrentLevel();

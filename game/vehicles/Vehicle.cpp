@@ -9,7 +9,9 @@
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/events/GameplayEvents.h"
+#include "game/persistence/Corvane.h"
 #include "game/purchasing/PurchaseArea.h"
+#include "game/util/audio/AudioSoundList.h"
 #include "game/util/haptics/HapticHook.h"
 #include "game/util/tweens/RoutineUtils.h"
 #include "game/vehicles/VehicleAnimator.h"
@@ -113,6 +115,7 @@ void Vehicle::TryFull() {
 
 void Vehicle::Full() {
     GameplayEvents::SendVehicleFullEvent();
+    Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().VehicleFull);
     if (PurchaseArea* area = m_purchaseArea.Get()) {
         area->EnableSpeechBubble(false);
         area->EnableArea(false);
@@ -132,6 +135,7 @@ engine::Routine Vehicle::FireworksRoutine() {
             co_await engine::WaitSeconds{m_random.Range(m_fireworksMinDelay, m_fireworksMaxDelay)};
         }
         PlayEffect(order[i].Get());
+        Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().Firework);
     }
 }
 
@@ -202,6 +206,7 @@ void Vehicle::StartMovement(engine::Vec3 direction) {
             }
         }));
     StartRoutine(HapticPulseRoutine(duration));
+    Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().VehicleDepart);
 }
 
 engine::Routine Vehicle::HapticPulseRoutine(float duration) {
