@@ -21,6 +21,8 @@
 #include "game/core/events/GameplayEvents.h"
 #include "game/devtools/DevCommands.h"
 #include "game/devtools/pilot/Pilot.h"
+#include "game/devtools/showcase/ShowcaseAutoplay.h"
+#include "game/devtools/showcase/ShowcaseBook.h"
 #include "game/persistence/Corvane.h"
 
 #include <SDL.h>
@@ -44,6 +46,13 @@ void OnSignal(int) {
 
 // Without vsync (some drivers ignore it) a windowed frame still takes at least this long.
 constexpr double MIN_WINDOWED_FRAME_SECONDS = 1.0 / 240.0;
+
+// Without a window nothing reads devices, but the frame's pointers still age and injected presses
+// (the autoplays' taps) still arrive, as they would with the input system.
+class HeadlessInput final : public engine::ISystem {
+public:
+    void OnInput() override { engine::Input::BeginFrame(); }
+};
 
 std::string AssetsDir() {
     if (const char* env = std::getenv("WILDCATTER_ASSETS"); env && *env) {
@@ -165,6 +174,9 @@ int GameHost::SetUp() {
     engine::Input::Reset();
     if (!m_options.headless) {
         WireInput();
+    } else {
+        m_headlessInput = std::make_unique<HeadlessInput>();
+        m_world->AddSystem(m_headlessInput.get());
     }
     m_physics = std::make_unique<engine::PhysicsSystem>(*m_world);
     m_nav = std::make_unique<engine::NavSystem>(*m_world);
@@ -178,7 +190,14 @@ int GameHost::SetUp() {
     m_tracker = std::make_unique<RunTracker>();
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
     m_world->GetScenes().LoadSceneNow(m_options.bootScene.empty() ? "Main" : m_options.bootScene);
-    if (m_options.autoplay) {
+    if (m_options.autoplay && m_world->FindObjectOfType<ShowcaseBook>()) {
+        // The library showcase is walked page by page instead of played.
+        ShowcaseAutoplay::Settings tour;
+        tour.logSteps = !m_options.headless;
+        tour.showCaption = !m_options.headless;
+        ShowcaseAutoplay::Install(tour);
+        m_showcase = true;
+    } else if (m_options.autoplay) {
         Pilot::Settings pilot;
         pilot.logTasks = !m_options.headless; // what it is doing, for whoever watches
         pilot.showCaption = !m_options.headless;
@@ -235,8 +254,12 @@ int GameHost::Run() {
         if (TakeScreenshotIfDue(status)) {
             break;
         }
-        if (m_options.autoplay && Pilot::HasGivenUp()) {
+        if (m_options.autoplay && (m_showcase ? ShowcaseAutoplay::HasGivenUp() : Pilot::HasGivenUp())) {
             status = 1;
+            break;
+        }
+        // Headless, a walked showcase has nothing more to show; a window stays open for whoever watches.
+        if (m_showcase && m_options.headless && ShowcaseAutoplay::IsFinished()) {
             break;
         }
         if (!clock.IsStepped()) {
@@ -271,6 +294,7 @@ void GameHost::ShutDown() {
     m_physics.reset();
     m_renderSystem.reset();
     m_input.reset();
+    m_headlessInput.reset();
     m_world.reset();
     m_renderer.reset();
     m_window.reset();

@@ -187,6 +187,22 @@ void FieldSet::Field(const char* name, int& v) {
     }
 }
 
+void FieldSet::Field(const char* name, int64_t& v) {
+    if (const json* j = Get(name)) {
+        if (j->is_number_unsigned()) {
+            v = static_cast<int64_t>(std::min<uint64_t>(j->get<uint64_t>(), uint64_t(INT64_MAX)));
+        } else if (j->is_number_integer()) {
+            v = j->get<int64_t>();
+        } else if (j->is_number_float() && std::isfinite(j->get<double>())) {
+            // 2^63 is the first double past the range.
+            const double x = j->get<double>();
+            v = x >= 9.2233720368547758e18 ? INT64_MAX : x <= -9.2233720368547758e18 ? INT64_MIN : int64_t(x);
+        } else {
+            Bad(name, "an integer");
+        }
+    }
+}
+
 void FieldSet::Field(const char* name, float& v) {
     if (const json* j = Get(name)) {
         if (!ReadFloat(*j, v)) {

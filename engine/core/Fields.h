@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
@@ -46,6 +47,7 @@ public:
 
     void Field(const char* name, bool& v);
     void Field(const char* name, int& v);
+    void Field(const char* name, int64_t& v);
     void Field(const char* name, float& v);
     void Field(const char* name, std::string& v);
     void Field(const char* name, Vec2& v);
