@@ -1,8 +1,8 @@
 #include "game/economy/levelup/LevelUpKeyController.h"
 
 #include "game/core/data/LevelUpData.h"
-#include "game/economy/RankFixture.h"
 #include "game/economy/levelup/LevelUpButtonRV.h"
+#include "game/economy/rank/RankFixture.h"
 #include "game/persistence/store/SaveKeys.h"
 #include "game/services/CoreEvents.h"
 #include "game/services/Trellis.h"

@@ -1,7 +1,7 @@
 #include "game/economy/rank/LevelProgressBar.h"
 
-#include "game/economy/RankFixture.h"
 #include "game/economy/levelup/LevelUpKeyController.h"
+#include "game/economy/rank/RankFixture.h"
 #include "game/persistence/store/SaveKeys.h"
 
 namespace {
