@@ -6,12 +6,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/economy/levelup/LevelUpKeyController.h"
 #include "game/economy/levelup/LevelUpPopUp.h"
+#include "game/economy/rank/LevelVisualXP.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/settings/GameSettings.h"
 #include "game/persistence/store/SaveKeys.h"
+#include "game/resources/GeneralPoolController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,6 +266,14 @@ void LevelProgressBar::GameplayEvents_VehicleFullEvent() {
     m_truckFull = true;
 }
 
-void LevelProgressBar::FlyVisualXP(engine::Vec3 /*pos*/) {
-    // The flying icon comes from the general pool.
+void LevelProgressBar::FlyVisualXP(engine::Vec3 pos) {
+    GeneralPoolController* pool =
+        GameManager::Exist() ? GameManager::Instance()->GetGeneralPoolController() : nullptr;
+    LevelVisualXP* xp = pool ? pool->EnableVisualXP<LevelVisualXP>() : nullptr;
+    if (!xp) {
+        return;
+    }
+    xp->GetTransform()->SetParent(GetTransform(), false);
+    engine::ui::RectTransform* holder = m_holderXP.Get();
+    xp->MoveToTarget(pos, holder ? holder->GetTransform() : GetTransform());
 }

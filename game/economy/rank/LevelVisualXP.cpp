@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
+#include "game/core/camera/CanvasPositioningExtensions.h"
+#include "game/resources/GeneralPoolController.h"
 #include "game/util/tweens/TQEase.h"
 
 WC_REGISTER_COMPONENT(LevelVisualXP);
@@ -35,7 +37,7 @@ engine::ui::Canvas* LevelVisualXP::FindCanvas() {
 void LevelVisualXP::MoveToTarget(engine::Vec3 pos, engine::Transform* target) {
     engine::Transform* t = GetTransform();
     if (engine::ui::Canvas* canvas = FindCanvas()) {
-        const engine::Vec3 onCanvas = canvas->WorldToCanvas(pos);
+        const engine::Vec3 onCanvas = CanvasPositioningExtensions::WorldToCanvasPosition(*canvas, pos);
         t->SetParent(canvas->GetTransform(), false);
         t->SetLocalPosition({onCanvas.x, onCanvas.y, 0});
     }
@@ -64,5 +66,11 @@ engine::Routine LevelVisualXP::MoveRoutine() {
 
 void LevelVisualXP::Finish() {
     m_moving = false;
-    GetGameObject()->SetActive(false);
+    GeneralPoolController* pool =
+        GameManager::Exist() ? GameManager::Instance()->GetGeneralPoolController() : nullptr;
+    if (pool) {
+        pool->DisableResource(this);
+    } else {
+        GetGameObject()->SetActive(false);
+    }
 }
