@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/data/BarrelColourSelection.h"
@@ -30,9 +29,6 @@ void VehicleGoalPanel::Row::Fields(engine::FieldSet& f) {
 void VehicleGoalPanel::Fields(engine::FieldSet& f) {
     f.Field("m_title", m_title);
     f.StructList("m_rows", m_rows);
-    f.Field("m_headerHeight", m_headerHeight);
-    f.Field("m_rowHeight", m_rowHeight);
-    f.Field("m_padding", m_padding);
 }
 
 std::vector<VehicleGoalPanel::Need> VehicleGoalPanel::ReadNeeds(const Vehicle& vehicle) {
@@ -96,12 +92,6 @@ void VehicleGoalPanel::Show(const Vehicle* vehicle, const std::vector<Need>& nee
     if (engine::ui::Text* title = m_title.Get()) {
         const std::string name = needs.empty() || !vehicle ? std::string() : VehicleName(*vehicle);
         title->SetText(name.empty() ? std::string() : name + (full ? " FULL!" : " NEEDS"));
-    }
-    if (auto* rect = GetComponent<engine::ui::RectTransform>()) {
-        const size_t shownRows = std::min(needs.size(), m_rows.size());
-        const engine::Vec2 size = rect->GetSizeDelta();
-        rect->SetSizeDelta(
-            {size.x, m_headerHeight + static_cast<float>(shownRows) * m_rowHeight + m_padding});
     }
     // The card itself shows only once there is something to say.
     if (auto* card = GetComponent<engine::ui::Image>()) {

@@ -5,9 +5,9 @@
 //
 // Authored: "m_title" (a Text: "<VEHICLE> NEEDS", then "<VEHICLE> FULL!"), "m_rows" (one per row:
 // "m_root", "m_icon" (an Image), "m_count" (a Text), "m_tick" (shown once the kind is complete)).
-// Rows beyond the kinds asked for stay hidden, and the panel's height fits the rows shown:
-// "m_headerHeight" + rows x "m_rowHeight" + "m_padding". The vehicle is the stage's; the panel finds it when
-// the stage has been generated and keeps a weak handle, so a new stage is followed without being told.
+// Rows beyond the kinds asked for stay hidden; the card shows once the vehicle's needs are known. The vehicle
+// is the stage's; the panel finds it when the stage has been generated and keeps a weak handle, so a new
+// stage is followed without being told.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/data/GameEnums.h"
@@ -61,9 +61,6 @@ private:
 
     engine::Handle<engine::ui::Text> m_title;
     std::vector<Row> m_rows;
-    float m_headerHeight = 66;
-    float m_rowHeight = 84;
-    float m_padding = 10;
     engine::Handle<Vehicle> m_vehicle;
     float m_sinceFind = FIND_INTERVAL;
     std::vector<Need> m_shown;

@@ -295,7 +295,7 @@ TEST_F(VehicleTest, TheGameScreenShowsWhatTheVehicleStillNeeds) {
     const VehicleGoalPanel::Need first = needs.front();
     EXPECT_EQ(first.remaining, first.required);
     auto rowText = [panel](const char* part) {
-        auto* text = panel->GetTransform()->Find(std::string("Row0/") + part);
+        auto* text = panel->GetTransform()->Find(std::string("Rows/Row0/") + part);
         return text ? text->GetGameObject() : nullptr;
     };
     ASSERT_NE(rowText("Count"), nullptr);
