@@ -198,11 +198,22 @@ bool Planner::WorthHiring(const StageView& view, const PurchaseInfo& hire) {
     return Demand(withoutHires)[hire.hireMakes] - ready(hire.hireMakes) >= HIRE_PAYBACK * price;
 }
 
-StageView Planner::WithHiresWorthPaying(const StageView& view) {
+bool Planner::WorthUpgrading(const StageView& view, const PurchaseInfo& upgrade) {
+    if (!upgrade.upgrade || upgrade.paidInPart) {
+        return true;
+    }
+    int price = 0;
+    for (int n : upgrade.remaining) {
+        price += n;
+    }
+    return (view.upgradesBought + price) * UPGRADE_SHARE <= view.vehicleTotal;
+}
+
+StageView Planner::WithPurchasesWorthPaying(const StageView& view) {
     StageView worth = view;
     worth.purchases.clear();
     for (const PurchaseInfo& p : view.purchases) {
-        const bool passedOver = p.hireMakes >= 0 && !WorthHiring(view, p);
+        const bool passedOver = (p.hireMakes >= 0 && !WorthHiring(view, p)) || !WorthUpgrading(view, p);
         (passedOver ? worth.keepOut : worth.purchases).push_back(p);
     }
     return worth;
@@ -212,7 +223,7 @@ Task Planner::Choose(const StageView& seen, GameEnums::ExtensionType heldType) c
     if (!seen.worker.present) {
         return {};
     }
-    const StageView view = WithHiresWorthPaying(seen);
+    const StageView view = WithPurchasesWorthPaying(seen);
     if (view.worker.holdingExtension) {
         // A rope end picked up on the way whose machine is not built yet rides along meanwhile.
         if (Task t = Connect(view, heldType); t.kind == TaskKind::CONNECT) {

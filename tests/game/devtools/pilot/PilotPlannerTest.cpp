@@ -308,6 +308,39 @@ TEST(PilotPlannerHiring, AWorkerIsHiredOnlyWhereItWillCarryMoreThanItCosts) {
 }
 namespace {
 
+TEST(PilotPlannerUpgrades, AnUpgradeIsBoughtOnlyWhileUpgradesStaySmallBesideTheGoal) {
+    struct Case {
+        const char* name;
+        int vehicleTotal;   // what the vehicle asks for in all
+        int upgradesBought; // paid for upgrades on the stage so far
+        int price;
+        bool paidInPart;
+        bool upgrade;
+        bool bought;
+    };
+    const Case cases[] = {
+        {"a third of the goal", 30, 0, 10, false, true, true},
+        {"past a third of the goal", 29, 0, 10, false, true, false},
+        {"earlier upgrades count", 45, 6, 10, false, true, false},
+        {"paid in part: finish paying", 10, 20, 10, true, true, true},
+        {"a first build is no upgrade", 0, 0, 10, false, false, true},
+    };
+    for (const Case& c : cases) {
+        StageView view = WorkerAt({0, 0, 0}, {4, 0, 0});
+        view.vehicleTotal = c.vehicleTotal;
+        view.upgradesBought = c.upgradesBought;
+        view.purchases.push_back(Area({12, 0, 0}, {c.vehicleTotal, 0, 0}, true));
+        pilot::PurchaseInfo area = Area({3, 0, 0}, {c.price, 0, 0});
+        area.upgrade = c.upgrade;
+        area.paidInPart = c.paidInPart;
+        view.purchases.push_back(area);
+        EXPECT_EQ(Planner::WorthUpgrading(view, view.purchases.back()), c.bought) << c.name;
+        const Task task = Planner().Choose(view, ET::NONE);
+        const bool pays = task.kind == TaskKind::DELIVER_AREA && task.target.x == 3;
+        EXPECT_EQ(pays, c.bought) << c.name << ": " << task.description;
+    }
+}
+
 // A landed crate near the way is opened, standing in its zone; one across the site is left alone.
 TEST(PilotPlannerChoice, OpensACrateThatLiesOnTheWay) {
     StageView view = WorkerAt({0, 0, 0});
