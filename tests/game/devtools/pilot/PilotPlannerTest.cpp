@@ -68,6 +68,13 @@ pilot::OutputInfo Output(Vec3 center, int produces, std::vector<pilot::ItemSpot>
     return o;
 }
 
+// Whether the pilot's next task is paying into the area at x.
+void ExpectPaysAt(const StageView& view, float x, bool expected, const char* name) {
+    const Task task = Planner().Choose(view, ET::NONE);
+    const bool pays = task.kind == TaskKind::DELIVER_AREA && task.target.x == x;
+    EXPECT_EQ(pays, expected) << name << ": " << task.description;
+}
+
 TEST(PilotPlannerDemand, InputsAreFedOnlyWhatTheirProductsStillLack) {
     struct Case {
         const char* name;
@@ -301,9 +308,7 @@ TEST(PilotPlannerHiring, AWorkerIsHiredOnlyWhereItWillCarryMoreThanItCosts) {
         hire.paidInPart = c.paidInPart;
         view.purchases.push_back(hire);
         EXPECT_EQ(Planner::WorthHiring(view, view.purchases.back()), c.hired) << c.name;
-        const Task task = Planner().Choose(view, ET::NONE);
-        const bool paysTheHire = task.kind == TaskKind::DELIVER_AREA && task.target.x == 3;
-        EXPECT_EQ(paysTheHire, c.hired) << c.name << ": " << task.description;
+        ExpectPaysAt(view, 3, c.hired, c.name);
     }
 }
 namespace {
@@ -335,9 +340,7 @@ TEST(PilotPlannerUpgrades, AnUpgradeIsBoughtOnlyWhileUpgradesStaySmallBesideTheG
         area.paidInPart = c.paidInPart;
         view.purchases.push_back(area);
         EXPECT_EQ(Planner::WorthUpgrading(view, view.purchases.back()), c.bought) << c.name;
-        const Task task = Planner().Choose(view, ET::NONE);
-        const bool pays = task.kind == TaskKind::DELIVER_AREA && task.target.x == 3;
-        EXPECT_EQ(pays, c.bought) << c.name << ": " << task.description;
+        ExpectPaysAt(view, 3, c.bought, c.name);
     }
 }
 
