@@ -256,6 +256,7 @@ int GameHost::SetUp() {
     m_world->AddSystem(m_renderSystem.get());
     m_tracker = std::make_unique<RunTracker>();
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
+    DevCommands::SetShowOverview(m_options.overview);
     m_world->GetScenes().LoadSceneNow(m_options.bootScene.empty() ? "Main" : m_options.bootScene);
     if (m_options.autoplay && m_world->FindObjectOfType<ShowcaseBook>()) {
         // The library showcase is walked page by page instead of played.
