@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "CoreContent.h"
 #include "FrameClock.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,10 @@ std::atomic<bool> g_stopRequested{false};
 void OnSignal(int) {
     g_stopRequested = true;
 }
+
+// Exit statuses: the run did not reach what was asked; bad arguments or content.
+constexpr int EXIT_NOT_DONE = 1;
+constexpr int EXIT_BAD_CONTENT = 2;
 
 // Without vsync (some drivers ignore it) a windowed frame still takes at least this long.
 constexpr double MIN_WINDOWED_FRAME_SECONDS = 1.0 / 240.0;
@@ -139,14 +144,22 @@ void GameHost::WireInput() {
 
 int GameHost::SetUp() {
     engine::Resources::SetRoot(AssetsDir());
-    Corvane::Init(m_options.dataDir, m_options.settingsFile);
+    const std::string bootScene = m_options.bootScene.empty() ? "Main" : m_options.bootScene;
+    if (const std::string missing = CheckCoreContent(bootScene); !missing.empty()) {
+        std::fprintf(stderr, "wildcatter: cannot start: %s\n", missing.c_str());
+        return EXIT_BAD_CONTENT;
+    }
+    if (!Corvane::Init(m_options.dataDir, m_options.settingsFile)) {
+        std::fprintf(stderr, "wildcatter: cannot start: %s\n", Corvane::InitError().c_str());
+        return EXIT_NOT_DONE;
+    }
     m_resources = std::make_unique<engine::RenderResources>();
     if (m_options.headless) {
         m_renderer = std::make_unique<engine::NullRenderer>(
             *m_resources, engine::Vec2{static_cast<float>(m_options.windowWidth),
                                        static_cast<float>(m_options.windowHeight)});
     } else if (!OpenWindow()) {
-        return 1;
+        return EXIT_NOT_DONE;
     }
     m_world = std::make_unique<engine::World>();
     engine::Time::SetTimeScale(m_options.speed);
@@ -165,7 +178,7 @@ int GameHost::SetUp() {
     m_world->AddSystem(m_renderSystem.get());
     m_tracker = std::make_unique<RunTracker>();
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
-    m_world->GetScenes().LoadSceneNow(m_options.bootScene.empty() ? "Main" : m_options.bootScene);
+    m_world->GetScenes().LoadSceneNow(bootScene);
     if (m_options.autoplay) {
         Pilot::Settings pilot;
         pilot.logTasks = !m_options.headless; // what it is doing, for whoever watches
@@ -184,7 +197,7 @@ bool GameHost::TakeScreenshotIfDue(int& status) {
                     static_cast<long long>(m_frames));
         status = 0;
     } else {
-        status = 1;
+        status = EXIT_NOT_DONE;
     }
     return true;
 }
@@ -209,7 +222,7 @@ int GameHost::Run() {
                 engine::Log("stopped after " + std::to_string(m_frames) + " frames with " +
                             std::to_string(m_tracker->StagesCompleted()) + " of " +
                             std::to_string(m_options.stages) + " stages completed");
-                status = 1;
+                status = EXIT_NOT_DONE;
             }
             break;
         }
@@ -224,7 +237,7 @@ int GameHost::Run() {
             break;
         }
         if (m_options.autoplay && Pilot::HasGivenUp()) {
-            status = 1;
+            status = EXIT_NOT_DONE;
             break;
         }
         if (!clock.IsStepped()) {

@@ -43,8 +43,10 @@ public:
     // Empty when nothing is stored.
     static std::string GetSavedJsonFromKey(const std::string& dataKey, int levelOverride = -1);
 
-    // Drops every record of `level` (run when a level is completed, so the save does not grow without
-    // bound). Returns how many went.
+    // Drops every per-level key of `level` and of earlier levels: the "json_data" records and the
+    // per-level flags under "bool_value" (intro walks, drilled deposits, used hand-placed items). Run
+    // when a level is completed, after the counters moved on, so the save does not grow without bound.
+    // Returns how many went.
     static int DeleteLevelRecords(int level);
 
     // Data keys must end in a non-digit, or "key1" + level 23 and "key12" + level 3 would collide.

@@ -3,6 +3,7 @@
 #include "game/persistence/ProgressManager.h"
 #include "game/persistence/records/HybridSaveRecords.h"
 #include "game/persistence/store/SaveKeys.h"
+#include "game/services/Trellis.h"
 
 using namespace SaveKeys;
 
@@ -97,21 +98,42 @@ TEST_F(HybridSaveManagerTest, DamagedRecordsReadAsNoneOrKeepFieldDefaults) {
     EXPECT_FALSE(HybridSaveManager::GetSavedDataFromKey<BagRecord>("never_written"));
 }
 
-TEST_F(HybridSaveManagerTest, CompletedLevelRecordsAreDeleted) {
-    for (const char* key : {"bag_player", "storage_input_a", "area_b"}) {
-        HybridSaveManager::SaveJsonUsingKey(key, "{}", 2);
-        HybridSaveManager::SaveJsonUsingKey(key, "{}", 12);
-        HybridSaveManager::SaveJsonUsingKey(key, "{}", 20);
+// Level 12 has just been completed and the counter stands at 13.
+TEST_F(HybridSaveManagerTest, CompletedLevelKeysAreDeleted) {
+    Trellis::Progress()->OverrideLevel(13);
+    struct Case {
+        const char* bucketKey;
+        std::string subKey;
+        bool kept;
+    };
+    const Case cases[] = {
+        {JSON_DATA, "bag_player12", false},
+        {JSON_DATA, "storage_input_a12", false},
+        {JSON_DATA, "bag_player3", false},    // an earlier level's leftover
+        {JSON_DATA, "s1_oil_pipe112", false}, // an ID that ends in a digit, + 12
+        {JSON_DATA, "s1_oil_pipe10", false},  // + 0, from before levels were pruned
+        {JSON_DATA, "bag_player13", true},    // the level now played
+        {JSON_DATA, "s1_oil_pipe113", true},  // + 13 (or "s1_oil_pipe11" + 3: kept to be safe)
+        {BOOL_VALUE, "_intro_completed12", false},
+        {BOOL_VALUE, "_intro_level_completed12", false},
+        {BOOL_VALUE, "s2_oil_pipe3_drilled_l12", false},
+        {BOOL_VALUE, "_resources_usedcrate112", false},
+        {BOOL_VALUE, "s1_oil_pipe1_drilled_l0", false},
+        {BOOL_VALUE, "_intro_completed13", true},
+        {BOOL_VALUE, "s2_oil_pipe3_drilled_l13", true},
+        {BOOL_VALUE, "_ftue_complete", true},  // not per level
+        {BOOL_VALUE, "tutorial_step12", true}, // not a per-level flag
+        {LEVEL_DURATION, "12", true},          // another bucket key
+    };
+    for (const Case& c : cases) {
+        Corvane::SetString(c.bucketKey, "x", c.subKey);
     }
-    Corvane::SetInt(LEVEL_DURATION, 40, "2");
-    EXPECT_EQ(HybridSaveManager::DeleteLevelRecords(2), 3);
+    EXPECT_EQ(HybridSaveManager::DeleteLevelRecords(12), 10);
     Restart();
-    for (const char* key : {"bag_player", "storage_input_a", "area_b"}) {
-        EXPECT_TRUE(HybridSaveManager::GetSavedJsonFromKey(key, 2).empty()) << key;
-        EXPECT_FALSE(HybridSaveManager::GetSavedJsonFromKey(key, 12).empty()) << key;
-        EXPECT_FALSE(HybridSaveManager::GetSavedJsonFromKey(key, 20).empty()) << key;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Corvane::GetStoredText(c.bucketKey, c.subKey).has_value(), c.kept)
+            << c.bucketKey << c.subKey;
     }
-    EXPECT_EQ(Corvane::GetInt(LEVEL_DURATION, 0, "2"), 40) << "other keys of the bucket stay";
 }
 
 TEST(DataKeyTest, DataKeysMustEndInANonDigit) {
