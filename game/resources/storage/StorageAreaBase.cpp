@@ -112,6 +112,15 @@ void StorageAreaBase::UpgradeLandingAreaData() {
     CalculateAreaData();
 }
 
+void StorageAreaBase::GetGroundFootprint(engine::Vec2& min, engine::Vec2& max) const {
+    const engine::Transform* initPoint = m_areaInitPoint.Get();
+    const Vec3 pivot = initPoint ? initPoint->GetPosition() : GetTransform()->GetPosition();
+    // As CalculateAreaData lays the slots out: columns along x, rows along z.
+    min = {pivot.x, pivot.z};
+    max = {pivot.x + std::max(1.0f, m_areaSize.x) * m_padding.x,
+           pivot.z + std::max(1.0f, m_areaSize.z) * m_padding.y};
+}
+
 void StorageAreaBase::CalculateAreaData() {
     const float columns = m_areaSize.x;
     const float layers = m_areaSize.y;
@@ -213,6 +222,15 @@ void StorageAreaBase::FillSelectedSlot(ResourceItem* item) {
     if (m_storageAreaDataIndex >= 0 && m_storageAreaDataIndex < static_cast<int>(m_storageAreaDatas.size())) {
         m_storageAreaDatas[m_storageAreaDataIndex].Store(item);
     }
+}
+
+void StorageAreaBase::MoveStoredItem(int from, int to) {
+    const int size = static_cast<int>(m_storageAreaDatas.size());
+    if (from < 0 || from >= size || to < 0 || to >= size || m_storageAreaDatas[to].IsFilled()) {
+        return;
+    }
+    m_storageAreaDatas[to].Store(m_storageAreaDatas[from].GetStoredItem());
+    m_storageAreaDatas[from].Clear();
 }
 
 void StorageAreaBase::StoreItem(ResourceItem* itemToStore) {

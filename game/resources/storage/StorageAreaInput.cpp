@@ -21,6 +21,10 @@ void StorageAreaInput::Fields(engine::FieldSet& f) {
     f.Field("m_trigger", m_trigger);
 }
 
+const engine::Collider* StorageAreaInput::GetTrigger() const {
+    return m_trigger.Get();
+}
+
 void StorageAreaInput::Start() {
     m_bubbleMaximum = GetMaxQuantity();
     UpdateCurrentAmountUI(false);

@@ -12,6 +12,9 @@ public:
     void StoreItem(ResourceItem* itemToStore) override;
     // A restored item: into the selected slot at once, collectable, nothing persisted.
     void StoreLoadItem(ResourceItem* itemToLoad);
+    // Frees the slot, and the items stacked above it settle one layer down: a character only reaches
+    // the lower layers, so an item left up on an emptied column could never be picked up.
+    void RemoveResourceFromArea(int index) override;
     engine::Vec3 GetLocalLandPos() const { return SelectedLocalPosition(); }
 
 protected:

@@ -318,6 +318,60 @@ TEST_F(CarryingTest, WalkingOverAnOutputPicksItsItemsUpAndFreesTheirSlots) {
     EXPECT_EQ(saved->GetNumStored(RT::OIL_BARREL), 0);
 }
 
+// A character waiting on an output takes the products that land at its feet, and with a full bag
+// takes what lies under it as soon as it has room again: nobody has to step off and on.
+TEST_F(CarryingTest, ACharacterStandingOnAnOutputTakesWhatLandsThereAndWhatItHasRoomFor) {
+    MakePool();
+    engine::GameObject* areaObject = engine::GameObject::Create("Output");
+    areaObject->GetTransform()->SetPosition({10, 0, 0});
+    auto* output = areaObject->AddComponent<StorageAreaOutput>();
+    output->SetGrid({1, 1, 2}, {1, 1}, 1);
+    output->Config(MakeMachine("station_a"));
+    Carrier* player = MakeCarrier<CharacterBagPlayer>("player", {10.5f, 0, 0.5f});
+    Step(3);
+    ASSERT_TRUE(output->DoesHaveSpace());
+    output->StoreItem(MakeItem(RT::OIL_BARREL, {6, 0.5f, 0.5f})); // from the machine beside the area
+    Step(60);
+    EXPECT_EQ(player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), 1);
+    EXPECT_TRUE(output->IsEmpty());
+
+    // A full bag leaves a landed item where it is; once something is delivered, the item is taken.
+    CharacterBag* bag = player->GetBag();
+    while (!bag->IsBagFull()) {
+        Load(bag, {RT::JERRY_CAN});
+    }
+    ASSERT_TRUE(output->DoesHaveSpace());
+    output->StoreItem(MakeItem(RT::OIL_BARREL, {6, 0.5f, 0.5f}));
+    Step(60);
+    EXPECT_FALSE(output->IsEmpty());
+    StorageAreaInput* cans = MakeInput(RT::JERRY_CAN, {1, 1, 1});
+    bag->DeliverItems(cans);
+    Step(30);
+    EXPECT_TRUE(output->IsEmpty());
+    EXPECT_EQ(bag->GetTotalBagCount(RT::OIL_BARREL), 2);
+}
+
+// A character reaches an output's bottom layer only: what is stacked above settles down as the items
+// below are taken, so a whole pile can be collected by walking onto it.
+TEST_F(CarryingTest, AnOutputPileSettlesAsItsBottomIsTakenAndIsCollectedWhole) {
+    MakePool();
+    engine::GameObject* areaObject = engine::GameObject::Create("Output");
+    areaObject->GetTransform()->SetPosition({10, 0, 0});
+    auto* output = areaObject->AddComponent<StorageAreaOutput>();
+    output->SetGrid({1, 3, 1}, {1, 1}, 1); // one column, three layers
+    output->Config(MakeMachine("station_a"));
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(output->DoesHaveSpace());
+        output->StoreItem(MakeItem(RT::OIL_BARREL, {10.5f, 0.5f + i, 0.5f}));
+    }
+    Step(40); // landed, one above the other
+    Carrier* player = MakeCarrier<CharacterBagPlayer>("player", {10.5f, 0, 0.5f});
+    Step(120);
+    EXPECT_EQ(player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), 3);
+    EXPECT_TRUE(output->IsEmpty());
+}
+
 // Quit and relaunch: the bag and the areas hold what they held at the last flush.
 TEST_F(CarryingTest, BagAndAreasComeBackAsTheyWereAtTheLastFlush) {
     SetLevel(1);

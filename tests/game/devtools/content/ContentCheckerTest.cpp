@@ -136,7 +136,17 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
         {"name": "Root", "components": [{"type": "SceneRoot"}]},
         {"name": "A", "template": "Prefabs/Keeper"},
         {"name": "B", "template": "Prefabs/Keeper"},
-        {"name": "C", "template": "Prefabs/Keeper", "overrides": {"CcKeeper": {"m_key": "crate2"}}}]})");
+        {"name": "C", "template": "Prefabs/Keeper", "overrides": {"CcKeeper": {"m_key": "crate2"}}},
+        {"name": "Output", "position": [10, 0, 0], "components": [
+            {"type": "StorageAreaOutput", "m_areaSize": [2, 1, 2], "m_padding": [1, 1]}]},
+        {"name": "Input", "id": "in", "position": [12.5, 0, 1], "components": [
+            {"type": "StorageAreaInput", "m_areaSize": [1, 1, 1], "m_trigger": "in/Zone"}],
+         "children": [{"name": "Zone", "components": [
+            {"type": "BoxCollider", "m_isTrigger": true, "m_size": [2, 1, 2]}]}]},
+        {"name": "FarInput", "id": "far", "position": [14, 0, 1], "components": [
+            {"type": "StorageAreaInput", "m_areaSize": [1, 1, 1], "m_trigger": "far/Zone"}],
+         "children": [{"name": "Zone", "components": [
+            {"type": "BoxCollider", "m_isTrigger": true, "m_size": [2, 1, 2]}]}]}]})");
     Write("scenes/Rootless.json", R"({"objects": [{"name": "Site"}]})");
 
     const std::vector<std::pair<const char*, std::string>> expected = {
@@ -197,6 +207,9 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
         {"data key ending in a digit", "scenes/Stage1.json: C: CcKeeper field m_key: data key \"crate2\" "
                                        "ends in a digit; records are stored under key + "
                                        "level number"},
+        {"an output reaching into an input's zone",
+         "scenes/Stage1.json: Output: the output's slots reach into the input zone of Input: what is picked "
+         "up there goes straight into that input"},
     };
     std::vector<std::string> want;
     for (const auto& [fault, line] : expected) {
