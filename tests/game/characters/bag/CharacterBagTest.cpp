@@ -276,6 +276,15 @@ protected:
         go->SetActive(true);
         return carrier;
     }
+    // A machine's output at x = 10, one unit per slot; grid = columns, layers, rows.
+    StorageAreaOutput* MakeOutput(Vec3 grid) {
+        engine::GameObject* areaObject = engine::GameObject::Create("Output");
+        areaObject->GetTransform()->SetPosition({10, 0, 0});
+        auto* output = areaObject->AddComponent<StorageAreaOutput>();
+        output->SetGrid(grid, {1, 1}, 1);
+        output->Config(MakeMachine("station_a"));
+        return output;
+    }
 };
 
 // Both characters touch a hand-placed barrel in the same physics step: one of them gets it.
@@ -298,11 +307,7 @@ TEST_F(CarryingTest, ItemTouchedByTwoCharactersInOneStepGoesIntoOneBag) {
 
 TEST_F(CarryingTest, WalkingOverAnOutputPicksItsItemsUpAndFreesTheirSlots) {
     MakePool();
-    engine::GameObject* areaObject = engine::GameObject::Create("Output");
-    areaObject->GetTransform()->SetPosition({10, 0, 0});
-    auto* output = areaObject->AddComponent<StorageAreaOutput>();
-    output->SetGrid({1, 1, 2}, {1, 1}, 1);
-    output->Config(MakeMachine("station_a"));
+    auto* output = MakeOutput({1, 1, 2});
     Step();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(output->DoesHaveSpace());
@@ -322,11 +327,7 @@ TEST_F(CarryingTest, WalkingOverAnOutputPicksItsItemsUpAndFreesTheirSlots) {
 // takes what lies under it as soon as it has room again: nobody has to step off and on.
 TEST_F(CarryingTest, ACharacterStandingOnAnOutputTakesWhatLandsThereAndWhatItHasRoomFor) {
     MakePool();
-    engine::GameObject* areaObject = engine::GameObject::Create("Output");
-    areaObject->GetTransform()->SetPosition({10, 0, 0});
-    auto* output = areaObject->AddComponent<StorageAreaOutput>();
-    output->SetGrid({1, 1, 2}, {1, 1}, 1);
-    output->Config(MakeMachine("station_a"));
+    auto* output = MakeOutput({1, 1, 2});
     Carrier* player = MakeCarrier<CharacterBagPlayer>("player", {10.5f, 0, 0.5f});
     Step(3);
     ASSERT_TRUE(output->DoesHaveSpace());
@@ -355,11 +356,7 @@ TEST_F(CarryingTest, ACharacterStandingOnAnOutputTakesWhatLandsThereAndWhatItHas
 // below are taken, so a whole pile can be collected by walking onto it.
 TEST_F(CarryingTest, AnOutputPileSettlesAsItsBottomIsTakenAndIsCollectedWhole) {
     MakePool();
-    engine::GameObject* areaObject = engine::GameObject::Create("Output");
-    areaObject->GetTransform()->SetPosition({10, 0, 0});
-    auto* output = areaObject->AddComponent<StorageAreaOutput>();
-    output->SetGrid({1, 3, 1}, {1, 1}, 1); // one column, three layers
-    output->Config(MakeMachine("station_a"));
+    auto* output = MakeOutput({1, 3, 1}); // one column, three layers
     Step();
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(output->DoesHaveSpace());
