@@ -1,5 +1,7 @@
 #include "engine/core/ObjectBuilder.h"
 
+#include "engine/core/FiniteNumbers.h"
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentValidation.h"
 #include "engine/core/GameObject.h"
@@ -21,16 +23,13 @@ constexpr int MAX_TEMPLATE_DEPTH = 16;
 const std::vector<std::string> COMPONENT_KEYS = {"type", "id", "enabled"};
 
 bool ReadVec3(const json& j, Vec3& out) {
-    if (j.is_number()) {
-        float s = j.get<float>();
+    float s = 0;
+    if (JsonToFloat(j, s)) {
         out = {s, s, s};
         return true;
     }
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) {
-        return false;
-    }
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-    return out.IsFinite();
+    return j.is_array() && j.size() == 3 && JsonToFloat(j[0], out.x) && JsonToFloat(j[1], out.y) &&
+           JsonToFloat(j[2], out.z);
 }
 
 std::string JoinPath(const std::string& parent, const std::string& name) {
@@ -208,8 +207,12 @@ void ObjectBuilder::ApplyObjectProps(GameObject* go, const json& node, bool top,
         go->SetTag(t->get<std::string>());
     }
     if (auto l = node.find("layer"); l != node.end()) {
-        int layer = l->is_string() ? Layers::NameToLayer(l->get<std::string>())
-                                   : (l->is_number_integer() ? l->get<int>() : -1);
+        int layer = -1;
+        if (l->is_string()) {
+            layer = Layers::NameToLayer(l->get<std::string>());
+        } else if (!l->is_number_integer() || !JsonToInt(*l, layer)) {
+            layer = -1;
+        }
         if (layer < 0 || layer >= Layers::COUNT) {
             Error(go, "unknown layer " + l->dump());
         } else {

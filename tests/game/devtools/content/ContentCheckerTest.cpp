@@ -143,6 +143,7 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
             {"type": "StorageAreaInput", "m_areaSize": [1, 1, 1], "m_trigger": "in/Zone"}],
          "children": [{"name": "Zone", "components": [
             {"type": "BoxCollider", "m_isTrigger": true, "m_size": [2, 1, 2]}]}]},
+        {"name": "Rock", "components": [{"type": "SphereCollider", "m_radius": 1e30}]},
         {"name": "FarInput", "id": "far", "position": [14, 0, 1], "components": [
             {"type": "StorageAreaInput", "m_areaSize": [1, 1, 1], "m_trigger": "far/Zone"}],
          "children": [{"name": "Zone", "components": [
@@ -207,6 +208,9 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
         {"data key ending in a digit", "scenes/Stage1.json: C: CcKeeper field m_key: data key \"crate2\" "
                                        "ends in a digit; records are stored under key + "
                                        "level number"},
+        {"a number its field cannot hold",
+         "scenes/Stage1.json: Rock: SphereCollider: field m_radius should be a number from 0 to 1000; "
+         "default kept"},
         {"an output reaching into an input's zone",
          "scenes/Stage1.json: Output: the output's slots reach into the input zone of Input: what is picked "
          "up there goes straight into that input"},
