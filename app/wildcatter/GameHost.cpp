@@ -22,6 +22,7 @@
 #include "game/devtools/DevCommands.h"
 #include "game/devtools/pilot/Pilot.h"
 #include "game/persistence/Corvane.h"
+#include "game/services/Trellis.h"
 
 #include <SDL.h>
 
@@ -177,6 +178,7 @@ int GameHost::SetUp() {
     m_renderSystem = std::make_unique<engine::RenderSystem>(*m_renderer);
     m_world->AddSystem(m_renderSystem.get());
     m_tracker = std::make_unique<RunTracker>();
+    m_tracker->SetDataFolder(Trellis::DataDir());
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
     m_world->GetScenes().LoadSceneNow(bootScene);
     if (m_options.autoplay) {
