@@ -23,6 +23,7 @@
 #include "game/devtools/pilot/Pilot.h"
 #include "game/persistence/Corvane.h"
 #include "game/services/Trellis.h"
+#include "game/services/TrellisCore.h"
 
 #include <SDL.h>
 
@@ -179,6 +180,14 @@ int GameHost::SetUp() {
     m_world->AddSystem(m_renderSystem.get());
     m_tracker = std::make_unique<RunTracker>();
     m_tracker->SetDataFolder(Trellis::DataDir());
+    if (!m_options.frameTrace.empty()) {
+        m_frameTrace = std::make_unique<FrameTrace>(m_options.frameTrace);
+        if (!m_frameTrace->IsOpen()) {
+            std::fprintf(stderr, "wildcatter: cannot write the frame trace %s\n",
+                         m_options.frameTrace.c_str());
+            return EXIT_BAD_CONTENT;
+        }
+    }
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
     m_world->GetScenes().LoadSceneNow(bootScene);
     if (m_options.autoplay) {
@@ -232,6 +241,13 @@ int GameHost::Run() {
         engine::Input::SetScreenSize(m_renderer->ScreenSize());
         m_world->Frame(clock.NextDelta());
         ++m_frames;
+        if (m_frameTrace) {
+            const double spent =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+            TQCore::TrellisCore* core = Trellis::Core();
+            m_frameTrace->Record(m_frames, spent, static_cast<long long>(m_world->GetObjects().size()),
+                                 core ? core->GetPreferences().GetWriterStats() : engine::FileWriterStats{});
+        }
         if (!m_options.headless) {
             m_renderer->Present();
         }

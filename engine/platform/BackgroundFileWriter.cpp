@@ -44,7 +44,13 @@ bool BackgroundFileWriter::WaitUntilWritten(Ticket ticket) {
     if (ticket > m_lastSubmitted) {
         return false; // never handed over: nothing will ever answer it
     }
-    m_done.wait(lock, [&] { return m_finished >= ticket; });
+    if (m_finished < ticket) {
+        const auto start = std::chrono::steady_clock::now();
+        m_done.wait(lock, [&] { return m_finished >= ticket; });
+        ++m_stats.blockingWaits;
+        m_stats.waitedSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     return m_written >= ticket;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/FileWriterStats.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -26,15 +28,7 @@ public:
     // How a snapshot reaches the disk; AtomicFile::Write unless a test stands in for the disk.
     using WriteFn = std::function<bool(const std::string& path, std::string_view bytes, std::string* error)>;
 
-    // Counts for traces and tests; read under the writer's lock.
-    struct Stats {
-        std::uint64_t submitted = 0;
-        std::uint64_t replaced = 0; // handed over while an older one still waited, which was dropped
-        std::uint64_t written = 0;
-        std::uint64_t failed = 0;
-        bool busy = false; // a write is in flight
-        double lastWriteSeconds = 0;
-    };
+    using Stats = FileWriterStats;
 
     explicit BackgroundFileWriter(std::string path, WriteFn write = {});
     // Writes what was handed over and not yet written, then stops.

@@ -298,6 +298,10 @@ void PreferenceStore::DeleteAll() {
     }
 }
 
+FileWriterStats PreferenceStore::GetWriterStats() const {
+    return m_writer->GetStats();
+}
+
 bool PreferenceStore::HasUncommittedChanges() const {
     return m_dirty || m_writer->LastWriteFailed();
 }

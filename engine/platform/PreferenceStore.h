@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/FileWriterStats.h"
+
 namespace engine {
 
 class BackgroundFileWriter;
@@ -68,6 +70,8 @@ public:
     // Hands over what changed and waits until everything committed so far is on disk; true when it is.
     bool Commit();
     bool HasUncommittedChanges() const;
+    // What the writer thread has done so far (for traces).
+    FileWriterStats GetWriterStats() const;
     // The caller has already said that the file cannot be written: failures are not logged again
     // until a write succeeds.
     void SetFailureReported() { m_commitFailing = true; }
