@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/events/GameplayEvents.h"
+#include "game/core/levels/LevelManager.h"
 #include "game/persistence/ProgressManager.h"
 #include "game/services/Trellis.h"
 
@@ -78,6 +79,7 @@ void RunTracker::OnLevelGenerated() {
     m_stageStart = engine::Time::TimeAsDouble();
     m_level = CurrentLevel();
     m_stage = CurrentStage();
+    m_scene = LevelManager::Exist() ? LevelManager::Instance()->GetCurrentLevelSceneName() : std::string();
 }
 
 void RunTracker::OnGameStarted() {
@@ -87,7 +89,7 @@ void RunTracker::OnGameStarted() {
 void RunTracker::OnStageComplete() {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
     m_stages.push_back(
-        {m_level, m_stage, engine::Time::TimeAsDouble() - m_stageStart, wall - m_lastCompletionWall,
+        {m_level, m_stage, m_scene, engine::Time::TimeAsDouble() - m_stageStart, wall - m_lastCompletionWall,
          ResidentKib(), m_dataFolder.empty() ? 0 : FolderBytes(m_dataFolder), StoreBytes(m_dataFolder),
          engine::World::HasCurrent() ? static_cast<int>(engine::World::Current().GetObjects().size()) : 0});
     m_lastCompletionWall = wall;
@@ -110,6 +112,7 @@ bool RunTracker::WriteReport(const std::string& path, long long frames, double w
     for (const Stage& s : m_stages) {
         stages.push_back({{"level", s.level},
                           {"stage", s.stage},
+                          {"scene", s.scene},
                           {"game_seconds", Rounded(s.gameSeconds)},
                           {"wall_seconds", Rounded(s.wallSeconds)},
                           {"resident_kib", s.residentKib},

@@ -25,6 +25,7 @@ private:
     struct Stage {
         int level;
         int stage;
+        std::string scene; // the stage's scene: levels repeat once the authored list runs out
         double gameSeconds;
         double wallSeconds;    // since the previous stage completed (or the run began), loading included
         long long residentKib; // the process's memory when it completed
@@ -48,5 +49,6 @@ private:
     std::string m_dataFolder;
     int m_level = 0;
     int m_stage = 0;
+    std::string m_scene;
     std::chrono::steady_clock::time_point m_wallStart = std::chrono::steady_clock::now();
 };
