@@ -112,17 +112,27 @@ TEST_F(CorruptStoreTest, OnlyTheNewestSetAsideFilesAreKept) {
 }
 
 TEST_F(CorruptStoreTest, UnreadablePreferenceFileStartsFreshAndSavesAgain) {
-    Corvane::SetInt(CURRENT_XP, 5);
-    Corvane::Shutdown();
-    testsupport::WriteText(PrefsPath(), "\x1f\x8b garbage");
-    testsupport::LogCapture log;
-    Corvane::Init(m_dir.Path());
-    EXPECT_EQ(log.GetLines().size(), 1u);
-    EXPECT_EQ(Corvane::GetInt(CURRENT_XP, 0), 0);
-    EXPECT_EQ(testsupport::FilesStartingWith(m_dir.Path(), "prefs.bad-").size(), 1u);
-    Corvane::SetInt(CURRENT_XP, 6);
-    Restart();
-    EXPECT_EQ(Corvane::GetInt(CURRENT_XP, 0), 6);
+    const std::string files[] = {
+        "\x1f\x8b garbage", std::string(100000, '[') + std::string(100000, ']'), // deeply nested
+        std::string(engine::PreferenceStore::MAX_FILE_BYTES + 1, ' ') + "{}",    // huge
+    };
+    for (const std::string& file : files) {
+        Corvane::SetInt(CURRENT_XP, 5);
+        Corvane::Shutdown();
+        testsupport::WriteText(PrefsPath(), file);
+        testsupport::LogCapture log;
+        Corvane::Init(m_dir.Path());
+        EXPECT_EQ(log.GetLines().size(), 1u) << file.substr(0, 20);
+        EXPECT_EQ(Corvane::GetInt(CURRENT_XP, 0), 0);
+        EXPECT_EQ(testsupport::FilesStartingWith(m_dir.Path(), "prefs.bad-").size(), 1u);
+        Corvane::SetInt(CURRENT_XP, 6);
+        Restart();
+        EXPECT_EQ(Corvane::GetInt(CURRENT_XP, 0), 6);
+        Corvane::ResetForTests();
+        std::filesystem::remove_all(m_dir.Path());
+        std::filesystem::create_directories(m_dir.Path());
+        Corvane::Init(m_dir.Path());
+    }
 }
 
 // An entry no bucket reads and that is too large for a plain preference would be written again at
