@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderResources.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/components/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/devtools/pilot/Pilot.h"
 #include "game/machines/MachineBase.h"

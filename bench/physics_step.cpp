@@ -23,9 +23,11 @@ struct Site {
         std::uniform_real_distribution<float> x(-HALF_X + 1, HALF_X - 1);
         std::uniform_real_distribution<float> z(-HALF_Z + 1, HALF_Z - 1);
         std::uniform_real_distribution<float> dir(-1, 1);
-        const PhysicsLayers& l = world.Layers();
-        int item = l.IndexOf("ResourceItem");
-        int area = l.IndexOf("Interactable");
+        // A bare physics world names only "Default": add the site's layers as the game would.
+        int solidLayer = world.AddLayer("World");
+        int characterLayer = world.AddLayer("Player");
+        int item = world.AddLayer("ResourceItem");
+        int area = world.AddLayer("Interactable");
         world.SetLayerCollision(item, item, false);
         world.SetLayerCollision(area, area, false);
         world.SetLayerCollision(item, area, false);
@@ -33,7 +35,7 @@ struct Site {
             BodyId wall = world.CreateBody({BodyType::Static, {{x(rng), 0, z(rng)}, dir(rng)}});
             ColliderDesc d;
             d.size = {3, 2, 1};
-            d.layer = l.IndexOf("World");
+            d.layer = solidLayer;
             world.CreateCollider(wall, d);
         }
         for (int i = 0; i < 400; ++i) {
@@ -56,7 +58,7 @@ struct Site {
             ColliderDesc solid;
             solid.shape = ColliderShape::Sphere;
             solid.radius = 0.4f;
-            solid.layer = l.IndexOf("Player");
+            solid.layer = characterLayer;
             world.CreateCollider(b, solid);
             ColliderDesc reach = solid;
             reach.radius = 0.8f;

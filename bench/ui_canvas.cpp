@@ -68,7 +68,7 @@ struct Screen {
         for (int i = 0; i < 3; ++i) {
             RectTransform* pill = Element("Pill", bar, {260, 110});
             Fill(pill, 0x1F2A38, 55);
-            Fill(Element("Icon", pill, {80, 80}, {-70, 0}), 0x3D7BD9, 0)->SetIcon(IconShape::Barrel);
+            Fill(Element("Icon", pill, {80, 80}, {-70, 0}), 0x3D7BD9, 0)->SetIcon(IconShape::Coin);
             Label(Element("Count", pill, {120, 90}, {40, 0}), std::to_string(12 * i + 3), 60);
         }
         RectTransform* panel = Element("Panel", canvas, {920, 1300}, {0, -80});

@@ -6,6 +6,12 @@
 #include <cstdlib>
 #include <string_view>
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The tag the game's store files carry, so the seed corpus of real stores parses.
+    engine::PreferenceStore::SetFormatName("wildcatter-preferences");
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::PreferenceStore::Entries entries;

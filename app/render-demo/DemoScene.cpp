@@ -224,7 +224,7 @@ void DemoScene::Build(RenderFrame& frame, Vec2 screen) {
     world.SetPlane({-3.0f, 0.06f, 0.9f}, {1, 0, 0}, {0, 0, 1});
     world.AddRoundedRect({-1.1f, -1.1f, 2.2f, 2.2f}, 0.35f, Color::Hex(0xFFFFFF, 0.35f), 0.12f,
                          Color::Hex(0xFFFFFF, 0.95f));
-    world.AddIcon(IconShape::Barrel, {-0.75f, -0.45f, 0.7f, 0.9f}, Color::Hex(0xEF5350));
+    world.AddIcon(IconShape::Coin, {-0.75f, -0.45f, 0.7f, 0.9f}, Color::Hex(0xEF5350));
     if (m_font != nullptr) {
         TextStyle s;
         s.size = 0.7f;
@@ -248,7 +248,7 @@ void DemoScene::Build(RenderFrame& frame, Vec2 screen) {
         world.SetPlane({0.9f, 3.6f, 4.6f}, right, up);
         world.AddRoundedRect({-1.0f, -0.42f, 2.0f, 0.84f}, 0.42f, Color::White(), 0.05f,
                              Color::Hex(0xD5DDE5));
-        world.AddIcon(IconShape::Barrel, {-0.85f, -0.3f, 0.5f, 0.6f}, Color::Hex(0x3D8BFF));
+        world.AddIcon(IconShape::Coin, {-0.85f, -0.3f, 0.5f, 0.6f}, Color::Hex(0x3D8BFF));
         TextStyle count;
         count.size = 0.5f;
         count.color = Color::Hex(0x2C3E50);
@@ -309,7 +309,7 @@ void DemoScene::BuildUi(RenderFrame& frame, Vec2 s) {
     }
 
     // Resource counters down the right side.
-    const IconShape icons[] = {IconShape::Barrel, IconShape::JerryCan, IconShape::Canister};
+    const IconShape icons[] = {IconShape::Star, IconShape::Heart, IconShape::Diamond};
     const Color colors[] = {Color::Hex(0xEF5350), Color::Hex(0xFF9F1C), Color::Hex(0x3D8BFF)};
     const char* counts[] = {"12", "4", "2"};
     for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include "CoreContent.h"
 #include "FrameClock.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -15,12 +16,14 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderResources.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/render/components/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/devtools/DevCommands.h"
 #include "game/devtools/pilot/Pilot.h"
+#include "game/devtools/showcase/ShowcaseAutoplay.h"
+#include "game/devtools/showcase/ShowcaseBook.h"
 #include "game/persistence/Corvane.h"
 #include "game/services/Trellis.h"
 #include "game/services/TrellisCore.h"
@@ -50,6 +53,13 @@ constexpr int EXIT_BAD_CONTENT = 2;
 
 // Without vsync (some drivers ignore it) a windowed frame still takes at least this long.
 constexpr double MIN_WINDOWED_FRAME_SECONDS = 1.0 / 240.0;
+
+// Without a window nothing reads devices, but the frame's pointers still age and injected presses
+// (the autoplays' taps) still arrive, as they would with the input system.
+class HeadlessInput final : public engine::ISystem {
+public:
+    void OnInput() override { engine::Input::BeginFrame(); }
+};
 
 std::string AssetsDir() {
     if (const char* env = std::getenv("WILDCATTER_ASSETS"); env && *env) {
@@ -101,6 +111,7 @@ bool GameHost::OpenWindow() {
         return false;
     }
     engine::WindowSettings ws;
+    ws.title = "Wildcatter";
     ws.width = m_options.windowWidth;
     ws.height = m_options.windowHeight;
     ws.fullscreen = m_options.fullscreen;
@@ -131,8 +142,14 @@ void GameHost::WireInput() {
     m_input = std::make_unique<engine::InputSystem>();
     engine::Window* window = m_window.get();
     engine::IRenderer* renderer = m_renderer.get();
-    m_input->AddListener([window](const SDL_Event& e) {
+    engine::AudioSystem* audio = m_audio.get();
+    m_input->AddListener([window, audio](const SDL_Event& e) {
         window->HandleEvent(e);
+        // Sound holds while the window is in the background.
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
+            audio->SetPaused(e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+        }
         // Development key: completes the stage as its vehicle would.
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F9 && !e.key.repeat) {
             DevCommands::RequestCompleteStage();
@@ -163,11 +180,18 @@ int GameHost::SetUp() {
     } else if (!OpenWindow()) {
         return EXIT_NOT_DONE;
     }
+    // Headless runs play into OpenAL's null output: no sound card, nothing heard.
+    m_audio = std::make_unique<engine::AudioSystem>(m_options.headless ? engine::AudioSystem::Output::SILENT
+                                                                       : engine::AudioSystem::Output::DEVICE);
     m_world = std::make_unique<engine::World>();
+    m_world->AddSystem(m_audio.get());
     engine::Time::SetTimeScale(m_options.speed);
     engine::Input::Reset();
     if (!m_options.headless) {
         WireInput();
+    } else {
+        m_headlessInput = std::make_unique<HeadlessInput>();
+        m_world->AddSystem(m_headlessInput.get());
     }
     m_physics = std::make_unique<engine::PhysicsSystem>(*m_world);
     m_nav = std::make_unique<engine::NavSystem>(*m_world);
@@ -190,7 +214,14 @@ int GameHost::SetUp() {
     }
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
     m_world->GetScenes().LoadSceneNow(bootScene);
-    if (m_options.autoplay) {
+    if (m_options.autoplay && m_world->FindObjectOfType<ShowcaseBook>()) {
+        // The library showcase is walked page by page instead of played.
+        ShowcaseAutoplay::Settings tour;
+        tour.logSteps = !m_options.headless;
+        tour.showCaption = !m_options.headless;
+        ShowcaseAutoplay::Install(tour);
+        m_showcase = true;
+    } else if (m_options.autoplay) {
         Pilot::Settings pilot;
         pilot.logTasks = !m_options.headless; // what it is doing, for whoever watches
         pilot.showCaption = !m_options.headless;
@@ -254,8 +285,12 @@ int GameHost::Run() {
         if (TakeScreenshotIfDue(status)) {
             break;
         }
-        if (m_options.autoplay && Pilot::HasGivenUp()) {
+        if (m_options.autoplay && (m_showcase ? ShowcaseAutoplay::HasGivenUp() : Pilot::HasGivenUp())) {
             status = EXIT_NOT_DONE;
+            break;
+        }
+        // Headless, a walked showcase has nothing more to show; a window stays open for whoever watches.
+        if (m_showcase && m_options.headless && ShowcaseAutoplay::IsFinished()) {
             break;
         }
         if (!clock.IsStepped()) {
@@ -279,13 +314,18 @@ void GameHost::ShutDown() {
     // world) before the world; GL objects before their context's window.
     if (m_world) {
         m_world->DestroyAllObjects();
+        if (m_audio) {
+            m_world->RemoveSystem(m_audio.get());
+        }
     }
+    m_audio.reset();
     m_ui.reset();
     m_animation.reset();
     m_nav.reset();
     m_physics.reset();
     m_renderSystem.reset();
     m_input.reset();
+    m_headlessInput.reset();
     m_world.reset();
     m_renderer.reset();
     m_window.reset();

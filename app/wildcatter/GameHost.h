@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace engine {
+class ISystem;
 class World;
 class Window;
 class IRenderer;
@@ -14,6 +15,7 @@ class RenderSystem;
 class PhysicsSystem;
 class NavSystem;
 class AnimationSystem;
+class AudioSystem;
 namespace ui {
 class UiSystem;
 }
@@ -49,9 +51,13 @@ private:
     std::unique_ptr<FrameTrace> m_frameTrace;
     std::unique_ptr<engine::RenderSystem> m_renderSystem;
     std::unique_ptr<engine::InputSystem> m_input;
+    std::unique_ptr<engine::ISystem> m_headlessInput;
     std::unique_ptr<engine::PhysicsSystem> m_physics;
     std::unique_ptr<engine::NavSystem> m_nav;
     std::unique_ptr<engine::AnimationSystem> m_animation;
     std::unique_ptr<engine::ui::UiSystem> m_ui;
+    std::unique_ptr<engine::AudioSystem> m_audio;
     int64_t m_frames = 0;
+    // The autoplay walks the library showcase instead of playing the game.
+    bool m_showcase = false;
 };

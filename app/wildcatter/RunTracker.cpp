@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/core/levels/LevelManager.h"
+#include "game/devtools/showcase/ShowcaseAutoplay.h"
 #include "game/persistence/ProgressManager.h"
 #include "game/services/Trellis.h"
 
@@ -126,6 +127,15 @@ bool RunTracker::WriteReport(const std::string& path, long long frames, double w
         events[name] = count;
     }
     r["events"] = events;
+    // A walked library showcase: the pages, what was pressed on each, and how the walk ended.
+    if (const ShowcaseAutoplay::Record& tour = ShowcaseAutoplay::GetRecord();
+        !tour.pages.empty() || !tour.gaveUp.empty()) {
+        nlohmann::json pages = nlohmann::json::array();
+        for (const ShowcaseAutoplay::PageRecord& page : tour.pages) {
+            pages.push_back({{"title", page.title}, {"steps", page.steps}});
+        }
+        r["showcase"] = {{"pages", pages}, {"finished", tour.finished}, {"gave_up", tour.gaveUp}};
+    }
     std::ofstream out(path);
     if (!out) {
         engine::Log("could not write the report to " + path);

@@ -1,5 +1,5 @@
 #pragma once
-// Stable 32-bit hash of state and parameter names (FNV-1a), the same on every run and machine,
+// Stable 32-bit hash of state and parameter names (FNV-1a), the same on every run and computer,
 // so hashes can be cached in authored data.
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // The animator states a component's code plays, declared in its .cpp beside WC_REGISTER_COMPONENT:
-//     WC_REQUIRE_ANIMATION_STATES(MachineExtension, "Appear", "Idle");
-//     WC_REQUIRE_ANIMATION_STATES_ON_LAYER(Worker, 1, "Wave");
+//     WC_REQUIRE_ANIMATION_STATES(Door, "Open", "Closed");
+//     WC_REQUIRE_ANIMATION_STATES_ON_LAYER(Guard, 1, "Wave");
 // The content check then proves, for every object carrying the component (or a subclass), that the
 // animator it plays on holds each state on that layer (layer 0 unless given). Played through an
 // AnimatorHelper on the same object when there is one (the helper must list the state too, and its

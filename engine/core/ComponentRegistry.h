@@ -10,6 +10,8 @@ class Component;
 class Asset;
 
 // Creates components and data assets by their registered type names.
+// Process-wide, filled before main by WC_REGISTER_COMPONENT lines in each component's .cpp (programs
+// link the libraries whole so every registrar runs); scenes and templates name types as text.
 class ComponentRegistry {
 public:
     using ComponentFactory = std::unique_ptr<Component> (*)();

@@ -181,6 +181,23 @@ void FieldSet::Field(const char* name, int& v, int lo, int hi) {
     }
 }
 
+void FieldSet::Field(const char* name, int64_t& v) {
+    if (const json* j = Get(name)) {
+        // 2^63 is the first double past the range.
+        constexpr double LIMIT = 9.2233720368547758e18;
+        if (j->is_number_unsigned() && j->get<uint64_t>() <= uint64_t(INT64_MAX)) {
+            v = static_cast<int64_t>(j->get<uint64_t>());
+        } else if (j->is_number_integer() && !j->is_number_unsigned()) {
+            v = j->get<int64_t>();
+        } else if (j->is_number_float() && std::isfinite(j->get<double>()) && j->get<double>() < LIMIT &&
+                   j->get<double>() >= -LIMIT && j->get<double>() == std::trunc(j->get<double>())) {
+            v = static_cast<int64_t>(j->get<double>());
+        } else {
+            Bad(name, "a whole number a 64-bit integer can hold");
+        }
+    }
+}
+
 void FieldSet::Field(const char* name, float& v) {
     if (const json* j = Get(name)) {
         if (!ReadFloat(*j, v)) {

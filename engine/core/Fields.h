@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
@@ -57,6 +58,7 @@ public:
     void Field(const char* name, bool& v);
     void Field(const char* name, int& v);
     void Field(const char* name, int& v, int lo, int hi);
+    void Field(const char* name, int64_t& v);
     void Field(const char* name, float& v);
     void Field(const char* name, float& v, const FieldRange& range);
     void Field(const char* name, Vec3& v, const FieldRange& range);

@@ -8,11 +8,7 @@ namespace {
 std::array<std::string, Layers::COUNT>& Names() {
     static std::array<std::string, Layers::COUNT> names = [] {
         std::array<std::string, Layers::COUNT> n;
-        const char* defaults[] = {"Default",   "World",        "Player", "ResourceItem", "Pipeline",
-                                  "Connector", "Interactable", "UI",     "Worker",       "Vehicle"};
-        for (size_t i = 0; i < std::size(defaults); ++i) {
-            n[i] = defaults[i];
-        }
+        n[0] = "Default";
         return n;
     }();
     return names;

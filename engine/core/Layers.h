@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// Named object layers (0..31). The game's layers are defined up front so files can name them.
+// Named object layers (0..31), a process-wide table. The engine names only layer 0, "Default"; the
+// game defines its own layers at start-up (before any scene loads), so authored files can name them.
 class Layers {
 public:
     static constexpr int COUNT = 32;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// One plain line to the engine's log (stderr unless a sink is set).
+// One plain line to the engine's log (stderr unless a sink is set). A process-wide sink, set by
+// the program (or a test capturing lines) before it starts and reset afterwards.
 void Log(const std::string& line);
 
 // Replaces where lines go; an empty function restores stderr. Tests use it to capture lines.

@@ -117,6 +117,9 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     }
     World& world = World::Current();
     GameObject* go = nullptr;
+    // 1. The object itself: a template instance is built whole by a builder of its own (its ids and
+    //    references are the template file's, resolved inside it), then treated like a plain object
+    //    whose fields the node below may override.
     auto tpl = node.find("template");
     if (tpl != node.end()) {
         // Not built yet: named as the file names it.
@@ -151,17 +154,24 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
         }
         authoredActive = innerActive;
     } else {
+        // A top object stays inactive until the whole file is built and linked, so no Awake runs
+        // before every reference in the file resolves.
         go = world.CreateGameObject(node.value("name", std::string("GameObject")), parent);
         if (top) {
             go->SetActive(false);
         }
     }
+    // 2. Where it belongs: its scene (for unloading) and, for the file's top objects, the list that
+    //    ends reference paths.
     if (!parent && scene) {
         go->m_scene = scene;
     }
     if (m_nesting == 0 && parent) {
         m_tops.push_back(go); // a top without a parent ends its paths anyway
     }
+    // 3. What the node says of it: name, id, active flag, tag, layer, transform; then its
+    //    components (references are only recorded here and resolved in ResolveAll), then the
+    //    overrides a template instance's node applies to the template's own objects.
     ApplyObjectProps(go, node, top, authoredActive);
     if (auto c = node.find("components"); c != node.end()) {
         AddComponents(go, *c);
@@ -169,6 +179,7 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     if (auto o = node.find("overrides"); o != node.end()) {
         ApplyOverrides(go, *o);
     }
+    // 4. Its children, depth first; each gets its authored active flag once it is whole.
     if (auto ch = node.find("children"); ch != node.end()) {
         if (!ch->is_array()) {
             Error(go, "\"children\" should be a list");

@@ -13,6 +13,8 @@ class Transform;
 
 // Authored content under one root folder: resources/ (templates and data assets by path),
 // scenes/ and any other file read by a relative path. Everything loaded is cached for the run.
+// Process-wide: the program sets the root once at start-up; every loader reads through it, so a
+// content file is parsed once however many scenes name it.
 class Resources {
 public:
     static void SetRoot(const std::string& assetsDir);

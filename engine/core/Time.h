@@ -4,6 +4,8 @@
 namespace engine {
 
 // The world's clocks. Scaled time follows the time scale; real time does not.
+// Static, as game code reads the clocks from anywhere; only the running world advances them, once a
+// frame, before any callback of that frame runs.
 // Inside FixedUpdate, DeltaTime() is the fixed step.
 class Time {
 public:

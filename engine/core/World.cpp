@@ -239,6 +239,8 @@ void World::DestroyTree(GameObject* go, std::vector<GameObject*>& doomed,
     }
 }
 
+// Runs at the end of the frame (and at unload). Each pass takes what was queued so far; callbacks of
+// this pass may queue more, which the next pass takes, so the loop ends only when nothing is left.
 void World::ProcessDestroyQueue() {
     while (!m_destroyObjects.empty() || !m_destroyComponents.empty()) {
         std::vector<Component*> comps;
@@ -246,6 +248,8 @@ void World::ProcessDestroyQueue() {
         std::vector<GameObject*> roots;
         roots.swap(m_destroyObjects);
 
+        // 1. Components destroyed on their own: disable, stop their routines, OnDestroy. One whose
+        //    object is going too is left to step 2, so it hears its callbacks once.
         for (Component* c : comps) {
             if (c->m_destroyPending || c->m_gameObject->m_destroyPending) {
                 continue;
@@ -259,6 +263,9 @@ void World::ProcessDestroyQueue() {
             }
             c->m_destroyPending = true;
         }
+        // 2. Objects: every object under a queued root (once, however often it was queued), parents
+        //    before children; each component hears OnDestroy (their OnDisable came when the object was
+        //    switched off at Destroy time).
         std::vector<GameObject*> doomed;
         std::unordered_set<GameObject*> seen;
         for (GameObject* r : roots) {
@@ -279,7 +286,8 @@ void World::ProcessDestroyQueue() {
             g->m_transform->m_destroyPending = true;
         }
 
-        // Unlink before freeing: nothing may point at freed components.
+        // 3. Unlink before freeing: nothing may point at freed components (the world's list, the
+        //    queue of pending Starts, a surviving object's own list).
         m_components.erase(std::remove_if(m_components.begin(), m_components.end(),
                                           [](Component* c) { return c->m_destroyPending; }),
                            m_components.end());
@@ -297,10 +305,11 @@ void World::ProcessDestroyQueue() {
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
         }
+        // 4. Free: detach the roots from surviving parents, then free children before parents so no
+        //    parent is freed under a live child.
         for (GameObject* r : roots) {
             r->m_transform->SetParent(nullptr, false);
         }
-        // Children first so no parent is freed under a live child.
         for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
             FreeObject(*it);
         }

@@ -39,6 +39,10 @@ public:
     World& operator=(const World&) = delete;
 
     // The world that objects are created in. One at a time; the newest constructed is current.
+    // A global on purpose: components, routines, Instantiate and the systems' per-world tables all
+    // need "the running scene graph" from code that has no world to hand, the way game code expects
+    // one live scene. Set by a world's constructor and cleared by its destructor; a test that builds
+    // its own world makes it current for as long as it lives. Current() on no world is a bug.
     static World& Current();
     static bool HasCurrent();
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -35,7 +36,16 @@ void Input::BeginFrame() {
         p.phase = PointerPhase::STATIONARY;
         p.delta = {};
     }
-    s.backPressed = false;
+    s.backPressed = std::exchange(s.injectedBack, false);
+    std::vector<Injected> injected;
+    injected.swap(s.injected);
+    for (const Injected& i : injected) {
+        if (i.down) {
+            PointerDown(i.id, i.position);
+        } else {
+            PointerUp(i.id, i.position);
+        }
+    }
 }
 
 void Input::PointerDown(int id, Vec2 position) {

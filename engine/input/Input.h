@@ -15,7 +15,7 @@ struct Pointer {
     PointerPhase phase = PointerPhase::BEGAN;
 };
 
-// What the player is doing this frame: pointers (touches, the mouse as one finger), the steering vector
+// What the user is doing this frame: pointers (touches, the mouse as one finger), the steering vector
 // from keys and the gamepad, and the back button. Fed by the input system or injected (tests, the pilot).
 class Input {
 public:
@@ -50,6 +50,12 @@ public:
         s.injectedSteering = v;
         Combine();
     }
+    // A press or release that arrives with the next frame's pointers, exactly as a touch would (the
+    // pilot presses screen buttons through these). Applied in order by the next BeginFrame.
+    static void InjectPointerDown(int id, Vec2 position) { s.injected.push_back({id, position, true}); }
+    static void InjectPointerUp(int id, Vec2 position) { s.injected.push_back({id, position, false}); }
+    // The back button, seen with the next frame.
+    static void InjectBack() { s.injectedBack = true; }
     static void PressBack() { s.backPressed = true; }
     static void RequestQuit() { s.quitRequested = true; }
     static void SetScreenSize(Vec2 size) { s.screenSize = size; }
@@ -57,11 +63,18 @@ public:
 
 private:
     static void Combine();
+    struct Injected {
+        int id;
+        Vec2 position;
+        bool down;
+    };
     struct State {
         std::vector<Pointer> pointers;
+        std::vector<Injected> injected;
         Vec2 keySteering, padSteering, injectedSteering, steering;
         Vec2 screenSize{540, 960};
         bool backPressed = false;
+        bool injectedBack = false;
         bool quitRequested = false;
     };
     static State s;

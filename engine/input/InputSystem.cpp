@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/Rumble.h"
 
 #include <SDL.h>
 
@@ -22,6 +23,7 @@ InputSystem::InputSystem() {
 
 InputSystem::~InputSystem() {
     if (m_pad) {
+        Rumble::SetController(nullptr);
         SDL_GameControllerClose(m_pad);
     }
 }
@@ -94,10 +96,12 @@ void InputSystem::Handle(const SDL_Event& e) {
     case SDL_CONTROLLERDEVICEADDED:
         if (!m_pad) {
             m_pad = SDL_GameControllerOpen(e.cdevice.which);
+            Rumble::SetController(m_pad);
         }
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
         if (m_pad && SDL_GameControllerFromInstanceID(e.cdevice.which) == m_pad) {
+            Rumble::SetController(nullptr);
             SDL_GameControllerClose(m_pad);
             m_pad = nullptr;
         }

@@ -1,6 +1,6 @@
 #pragma once
-// Bakes the stage's navigation mesh from its NavMeshGround boxes and its static solid colliders.
-// The game calls Bake() once its stage has loaded (and again whenever it wants a fresh mesh).
+// Bakes the scene's navigation mesh from its NavMeshGround boxes and its static solid colliders.
+// The program calls Bake() once its scene has loaded (and again whenever it wants a fresh mesh).
 #include "engine/core/Component.h"
 #include "engine/nav/NavBakeInput.h"
 #include "engine/nav/NavMesh.h"

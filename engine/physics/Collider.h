@@ -18,7 +18,7 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
-    // The largest size or offset the plane solver is given, in world units (a stage is tens of units
+    // The largest size or offset the plane solver is given, in world units (a scene is tens of units
     // across); authored values beyond it are content errors, scaled shapes are cut to it.
     static constexpr float MAX_EXTENT = 1000.0f;
     static constexpr FieldRange EXTENT_RANGE{-MAX_EXTENT, MAX_EXTENT};

@@ -4,10 +4,7 @@ namespace engine {
 
 PhysicsLayers::PhysicsLayers() {
     m_matrix.fill(0);
-    for (const char* name :
-         {"Default", "World", "Player", "ResourceItem", "Pipeline", "Connector", "Interactable"}) {
-        Add(name);
-    }
+    Add("Default");
 }
 
 int PhysicsLayers::Add(std::string_view name) {

@@ -15,8 +15,7 @@ public:
     static constexpr int MAX_LAYERS = 16;
     static constexpr int DEFAULT_LAYER = 0;
 
-    // Starts with "Default", "World", "Player", "ResourceItem", "Pipeline", "Connector", "Interactable";
-    // every pair meets.
+    // Starts with "Default" alone; further layers come by name through Add, meeting every layer.
     PhysicsLayers();
 
     // Index of the named layer, adding it (meeting every layer) when new; -1 when the table is full.

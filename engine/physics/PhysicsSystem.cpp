@@ -79,12 +79,31 @@ PhysicsSystem* PhysicsSystem::Current() {
     return PerWorld<PhysicsSystem>::Current();
 }
 
-void PhysicsSystem::SetDefaultMatrix() {
-    const char* quiet[] = {"ResourceItem", "Pipeline", "Connector", "Interactable"};
-    for (const char* a : quiet) {
-        for (const char* b : quiet) {
-            SetLayerCollision(a, b, false);
+namespace {
+struct LayerRule {
+    std::string a, b;
+    bool meet = true;
+};
+std::vector<LayerRule>& DefaultRules() {
+    static std::vector<LayerRule> rules;
+    return rules;
+}
+} // namespace
+
+void PhysicsSystem::SetDefaultLayerCollision(const std::string& a, const std::string& b, bool meet) {
+    auto& rules = DefaultRules();
+    for (LayerRule& r : rules) {
+        if ((r.a == a && r.b == b) || (r.a == b && r.b == a)) {
+            r.meet = meet;
+            return;
         }
+    }
+    rules.push_back({a, b, meet});
+}
+
+void PhysicsSystem::SetDefaultMatrix() {
+    for (const LayerRule& r : DefaultRules()) {
+        SetLayerCollision(r.a, r.b, r.meet);
     }
 }
 

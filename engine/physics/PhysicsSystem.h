@@ -39,9 +39,11 @@ public:
     void OnTriggerDispatch() override;
 
     // Collision matrix by object layer name (engine/core Layers). Contacts and triggers alike.
-    // By default every pair meets except among "ResourceItem", "Pipeline", "Connector" and
-    // "Interactable": items and interaction zones only ever wait for characters.
+    // Every pair meets unless a default rule (below) or this call says otherwise.
     void SetLayerCollision(const std::string& a, const std::string& b, bool meet);
+    // A rule every physics system created afterwards starts with; the game states its matrix this way
+    // at start-up. A later rule for the same pair replaces the earlier one.
+    static void SetDefaultLayerCollision(const std::string& a, const std::string& b, bool meet);
     bool GetLayerCollision(const std::string& a, const std::string& b);
     // The physics layer an object layer maps to (by name; Default when it has none or the table is full).
     int PhysicsLayerOf(int objectLayer);

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 namespace engine {
 
@@ -21,10 +20,10 @@ void DataFolderLock::Release() {
     }
 }
 
-DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
+DataFolderLock::Result DataFolderLock::Acquire(const std::string& lockFile) {
     Release();
     m_error.clear();
-    const std::string path = (std::filesystem::path(folder) / LOCK_FILE).string();
+    const std::string& path = lockFile;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         m_error = "cannot create " + path + ": " + std::strerror(errno);
@@ -32,21 +31,20 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
-        m_error = held ? "in use by another game"
-                       : std::string("cannot lock ") + path + ": " + std::strerror(errno);
+        m_error = held ? "another process" : std::string("cannot lock ") + path + ": " + std::strerror(errno);
         if (held) {
             char pid[32] = {};
             const ssize_t n = ::pread(fd, pid, sizeof pid - 1, 0);
             if (n > 0) {
                 pid[n] = '\0';
                 pid[std::strcspn(pid, "\n")] = '\0';
-                m_error += std::string(" (process ") + pid + ")";
+                m_error = std::string("process ") + pid;
             }
         }
         ::close(fd);
         return held ? Result::HELD_ELSEWHERE : Result::UNAVAILABLE;
     }
-    // Who holds it, for the message another game prints.
+    // Who holds it, for the message another process prints.
     const std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(fd, 0) == 0) {
         [[maybe_unused]] ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);

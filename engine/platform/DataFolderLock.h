@@ -4,12 +4,11 @@
 
 namespace engine {
 
-// One game per data folder: an exclusive lock on a file in the folder, held while the object lives.
-// The system drops it when the process ends, however it ends, so a killed game never leaves it behind.
+// One process per data folder: an exclusive lock on a file in the folder, held while the object
+// lives. The system drops it when the process ends, however it ends, so a killed process never leaves
+// it behind.
 class DataFolderLock {
 public:
-    static constexpr const char* LOCK_FILE = "wildcatter.lock";
-
     enum class Result {
         LOCKED,         // this process holds the folder
         HELD_ELSEWHERE, // another process holds it
@@ -21,10 +20,11 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    Result Acquire(const std::string& folder);
+    // `lockFile`: the file to lock, in the folder it guards (made when missing).
+    Result Acquire(const std::string& lockFile);
     void Release();
 
-    // After a failed Acquire: what went wrong, in words (with the holder's process id when known).
+    // After a failed Acquire: who holds the lock ("process 1234"), or what went wrong.
     const std::string& Error() const { return m_error; }
 
 private:

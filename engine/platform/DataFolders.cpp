@@ -7,22 +7,22 @@
 
 namespace engine {
 
-std::string DataFolders::DefaultRoot() {
+std::string DataFolders::DefaultRoot(const std::string& appFolder) {
     namespace fs = std::filesystem;
     // The XDG rules ignore a relative XDG_DATA_HOME.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-        return (fs::path(xdg) / APP_FOLDER).string();
+        return (fs::path(xdg) / appFolder).string();
     }
     const char* home = std::getenv("HOME");
     if (home && *home) {
-        return (fs::path(home) / ".local" / "share" / APP_FOLDER).string();
+        return (fs::path(home) / ".local" / "share" / appFolder).string();
     }
-    return (fs::current_path() / APP_FOLDER).string();
+    return (fs::current_path() / appFolder).string();
 }
 
-DataFolders::DataFolders(const std::string& overrideRoot)
-    : m_root(overrideRoot.empty() ? DefaultRoot() : overrideRoot) {}
+DataFolders::DataFolders(const std::string& appFolder, const std::string& overrideRoot)
+    : m_root(overrideRoot.empty() ? DefaultRoot(appFolder) : overrideRoot) {}
 
 std::string DataFolders::PathFor(const std::string& fileName) const {
     return (std::filesystem::path(m_root) / fileName).string();

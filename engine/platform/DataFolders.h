@@ -4,16 +4,14 @@
 
 namespace engine {
 
-// The folder that holds the player's files: the preference store, settings, analytics.
-// `$XDG_DATA_HOME/wildcatter`, else `~/.local/share/wildcatter`, unless the app passes its own.
+// The folder that holds a program's files for its user (saves, settings, logs):
+// `$XDG_DATA_HOME/<appFolder>`, else `~/.local/share/<appFolder>`, unless the program passes its own.
 class DataFolders {
 public:
-    static constexpr const char* APP_FOLDER = "wildcatter";
+    // An empty `overrideRoot` means the default location for `appFolder`.
+    DataFolders(const std::string& appFolder, const std::string& overrideRoot);
 
-    // An empty `overrideRoot` means the default location.
-    explicit DataFolders(const std::string& overrideRoot = std::string());
-
-    static std::string DefaultRoot();
+    static std::string DefaultRoot(const std::string& appFolder);
 
     const std::string& Root() const { return m_root; }
     std::string PathFor(const std::string& fileName) const;

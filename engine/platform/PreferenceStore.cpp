@@ -21,7 +21,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* FORMAT_NAME = "wildcatter-preferences";
+std::string& FormatName() {
+    static std::string name = "preferences";
+    return name;
+}
 constexpr int FORMAT_VERSION = 1;
 
 bool ReadEntry(const json& entry, PreferenceStore::Value& out) {
@@ -69,6 +72,10 @@ PreferenceStore::PreferenceStore(std::string filePath)
 
 PreferenceStore::~PreferenceStore() = default;
 
+void PreferenceStore::SetFormatName(std::string name) {
+    FormatName() = std::move(name);
+}
+
 PreferenceStore::ParseOutcome PreferenceStore::Parse(std::string_view text, Entries& out) {
     ParseOutcome outcome;
     out.clear();
@@ -77,7 +84,7 @@ PreferenceStore::ParseOutcome PreferenceStore::Parse(std::string_view text, Entr
         outcome.error = "not JSON";
         return outcome;
     }
-    if (!root.is_object() || root.value("format", json()) != FORMAT_NAME) {
+    if (!root.is_object() || root.value("format", json()) != FormatName()) {
         outcome.error = "not a preference file";
         return outcome;
     }
@@ -115,7 +122,7 @@ std::string PreferenceStore::Serialize() const {
             entries[key] = {{"s", std::get<std::string>(value)}};
         }
     }
-    json root = {{"format", FORMAT_NAME}, {"version", FORMAT_VERSION}, {"entries", std::move(entries)}};
+    json root = {{"format", FormatName()}, {"version", FORMAT_VERSION}, {"entries", std::move(entries)}};
     // Text that is not UTF-8 cannot be written as JSON; it is kept with replacement characters.
     return root.dump(-1, ' ', false, json::error_handler_t::replace);
 }

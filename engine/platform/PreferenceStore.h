@@ -43,6 +43,11 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
+    // The "format" tag every store file of this program carries; a file with another tag is not
+    // read as a store. A program sets its own once, before the first load, and never changes it
+    // (stored files name it).
+    static void SetFormatName(std::string name);
+
     LoadResult Load();
 
     bool HasKey(std::string_view key) const;

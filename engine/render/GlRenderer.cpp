@@ -230,6 +230,15 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const Camera& camera) {
     glFrontFace(GL_CCW);
 }
 
+// A frame, in the order the GPU sees it:
+//   1. prepare: every submitted mesh becomes a draw (material, world matrix, visibility to the camera);
+//   2. order: the visible draws and the light's shadow casters are grouped into instanced runs and
+//      their instance data uploaded once;
+//   3. shadow pass: the casters' depth into the shadow map, seen from the sun;
+//   4. scene pass: the lit meshes, then world-space quads (particles, lines, world canvases) blended
+//      over them with depth test but no depth write;
+//   5. interface pass: the screen-space quads (canvases) over everything, then the multisampled
+//      surface is resolved for Present() or ReadPixels().
 void GlRenderer::Render(const RenderFrame& frame) {
     m_stats = {};
     Vec2 size = ScreenSize();
@@ -244,47 +253,10 @@ void GlRenderer::Render(const RenderFrame& frame) {
     if (frame.drawScene) {
         Prepare(frame, camera);
         const SceneLighting& l = frame.lighting;
-        bool shadows = l.shadows && m_shadowMap.Ensure(l.shadowMapSize);
-        m_visibleOrder.clear();
-        m_casterOrder.clear();
-        Frustum lightFrustum{};
+        const bool shadows = l.shadows && m_shadowMap.Ensure(l.shadowMapSize);
+        OrderDraws(camera, l, shadows);
         if (shadows) {
-            m_lightViewProj = FitLight(camera, l, m_shadowMap.Size());
-            lightFrustum = Frustum::FromMatrix(m_lightViewProj);
-        }
-        for (uint32_t i = 0; i < m_draws.size(); ++i) {
-            const PreparedDraw& d = m_draws[i];
-            if (d.visible) {
-                m_visibleOrder.push_back(i);
-            }
-            if (shadows && d.castShadows) {
-                const MeshInstance& inst = m_scratch[d.instance];
-                Mat4 world;
-                std::copy(std::begin(inst.model), std::end(inst.model), world.m);
-                if (lightFrustum.IntersectsSphere(world.MultiplyPoint(d.mesh->centre),
-                                                  d.mesh->radius * MaxScale(world))) {
-                    m_casterOrder.push_back(i);
-                }
-            }
-        }
-        m_instances.clear();
-        BuildRuns(m_visibleOrder, m_visibleRuns);
-        BuildRuns(m_casterOrder, m_casterRuns);
-        m_instanceBuffer.Upload(m_instances);
-        if (shadows) {
-            m_shadowMap.BindForDrawing();
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LEQUAL);
-            glDisable(GL_CULL_FACE);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(1.5f, 3.0f);
-            m_depth.Use();
-            m_depth.Set("u_viewProj", m_lightViewProj);
-            DrawRuns(m_casterRuns, true);
-            glDisable(GL_POLYGON_OFFSET_FILL);
-            m_stats.shadowCasters = static_cast<int>(m_casterOrder.size());
-            m_shadowsValid = true;
+            DrawShadowPass();
         }
     }
     m_surface.BindForDrawing();
@@ -293,25 +265,85 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (frame.drawScene) {
-        RectF px = camera.PixelRect();
-        glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.w),
-                   static_cast<GLsizei>(px.h));
-        DrawMeshes(frame, camera);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        m_stats.quadDrawCalls += m_quads.Draw(frame.world, camera.ViewProjection());
-        glDepthMask(GL_TRUE);
+        DrawScenePass(frame, camera);
     }
+    DrawInterfacePass(frame, size);
+    m_surface.Resolve();
+    m_hasFrame = true;
+}
+
+void GlRenderer::OrderDraws(const Camera& camera, const SceneLighting& lighting, bool shadows) {
+    m_visibleOrder.clear();
+    m_casterOrder.clear();
+    Frustum lightFrustum{};
+    if (shadows) {
+        // The light's box is fitted to what the camera sees, so the map's texels go where they show.
+        m_lightViewProj = FitLight(camera, lighting, m_shadowMap.Size());
+        lightFrustum = Frustum::FromMatrix(m_lightViewProj);
+    }
+    for (uint32_t i = 0; i < m_draws.size(); ++i) {
+        const PreparedDraw& d = m_draws[i];
+        if (d.visible) {
+            m_visibleOrder.push_back(i);
+        }
+        // A caster outside the camera's view still throws a shadow into it: test it against the
+        // light's frustum, not the camera's.
+        if (shadows && d.castShadows) {
+            const MeshInstance& inst = m_scratch[d.instance];
+            Mat4 world;
+            std::copy(std::begin(inst.model), std::end(inst.model), world.m);
+            if (lightFrustum.IntersectsSphere(world.MultiplyPoint(d.mesh->centre),
+                                              d.mesh->radius * MaxScale(world))) {
+                m_casterOrder.push_back(i);
+            }
+        }
+    }
+    // Both passes draw from one instance buffer, uploaded once a frame.
+    m_instances.clear();
+    BuildRuns(m_visibleOrder, m_visibleRuns);
+    BuildRuns(m_casterOrder, m_casterRuns);
+    m_instanceBuffer.Upload(m_instances);
+}
+
+void GlRenderer::DrawShadowPass() {
+    m_shadowMap.BindForDrawing();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Both faces go into the map, with a slope-scaled offset against shadow acne.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    m_depth.Use();
+    m_depth.Set("u_viewProj", m_lightViewProj);
+    DrawRuns(m_casterRuns, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    m_stats.shadowCasters = static_cast<int>(m_casterOrder.size());
+    m_shadowsValid = true;
+}
+
+void GlRenderer::DrawScenePass(const RenderFrame& frame, const Camera& camera) {
+    RectF px = camera.PixelRect();
+    glViewport(static_cast<GLint>(px.x), static_cast<GLint>(px.y), static_cast<GLsizei>(px.w),
+               static_cast<GLsizei>(px.h));
+    DrawMeshes(frame, camera);
+    // World quads are see-through: tested against the meshes' depth, never writing their own.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    m_stats.quadDrawCalls += m_quads.Draw(frame.world, camera.ViewProjection());
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawInterfacePass(const RenderFrame& frame, Vec2 size) {
+    // The interface covers the whole surface, bars included, in pixels with y up.
     glViewport(0, 0, m_surface.Width(), m_surface.Height());
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     m_stats.quadDrawCalls += m_quads.Draw(frame.ui, Mat4::Ortho(0, size.x, 0, size.y, -1, 1));
     glDisable(GL_BLEND);
-    m_surface.Resolve();
-    m_hasFrame = true;
 }
 
 void GlRenderer::Present() {

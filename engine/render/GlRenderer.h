@@ -62,6 +62,11 @@ private:
     void BuildRuns(std::vector<uint32_t>& order, std::vector<Run>& runs);
     void DrawRuns(const std::vector<Run>& runs, bool depthOnly);
     void DrawMeshes(const RenderFrame& frame, const Camera& camera);
+    // The steps of Render(), in order.
+    void OrderDraws(const Camera& camera, const SceneLighting& lighting, bool shadows);
+    void DrawShadowPass();
+    void DrawScenePass(const RenderFrame& frame, const Camera& camera);
+    void DrawInterfacePass(const RenderFrame& frame, Vec2 size);
 
     Window& m_window;
     RenderResources& m_resources;

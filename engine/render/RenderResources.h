@@ -4,7 +4,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/MaterialLibrary.h"
-#include "engine/render/MeshCache.h"
+#include "engine/render/mesh/MeshCache.h"
 
 namespace engine {
 

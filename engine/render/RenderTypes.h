@@ -39,7 +39,9 @@ struct RectF {
     }
 };
 
-// Procedural shapes drawn by the quad shader; the game draws its icons from these.
+// Procedural shapes drawn by the quad shader. The custom slots draw nothing of their own: a program
+// gives them silhouettes at start-up (IconShapes.h). The numbers are authored in content files, so a
+// shape keeps its number for good.
 enum class IconShape : uint8_t {
     Circle,
     Ring,
@@ -50,13 +52,18 @@ enum class IconShape : uint8_t {
     Arrow, // points right (+x); rotate the image for other directions
     Lock,
     Plus,
-    Barrel,
-    JerryCan,
-    Canister,
+    Custom0,
+    Custom1,
+    Custom2,
     Triangle,
     Diamond,
     Coin,
     SoftCircle, // blurred disc, for particles and glows
+    Custom3,
+    Custom4,
+    Custom5,
+    Custom6,
+    Custom7,
     Count
 };
 

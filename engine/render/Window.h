@@ -13,7 +13,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowSettings {
-    std::string title = "Wildcatter";
+    std::string title; // the program names its window
     int width = 540;
     int height = 960;
     bool fullscreen = false;

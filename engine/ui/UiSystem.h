@@ -10,7 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderContributor.h"
+#include "engine/render/components/RenderContributor.h"
 #include "engine/ui/detail/PointerRouter.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "game/characters/CharacterBase.h"
 
+#include "engine/core/DataKeyFields.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -9,6 +10,9 @@
 #include "game/characters/bag/CharacterBag.h"
 #include "game/core/data/GameTagsLayers.h"
 #include "game/resources/ResourceItem.h"
+
+// Saved under this ID + level number: the bag's record.
+WC_DATA_KEY_FIELDS(CharacterBase, "m_playerSavingID");
 
 void CharacterBase::Fields(engine::FieldSet& f) {
     f.Field("m_model", m_model);

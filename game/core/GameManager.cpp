@@ -1,9 +1,11 @@
 #include "game/core/GameManager.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/DataKeyFields.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/core/GameLog.h"
 #include "game/core/TimeController.h"
 #include "game/core/data/ResourceItemData.h"
@@ -28,6 +30,19 @@ namespace {
 int RoundedGameTime() {
     // Halves to even, like every other rounding in the game.
     return static_cast<int>(std::nearbyint(engine::Time::TimeAsDouble()));
+}
+
+// The data keys the loaded objects save under, as their components declare them.
+std::vector<std::string> OwnerKeys(const engine::World& world) {
+    std::vector<std::string> keys;
+    for (const auto& go : world.GetObjects()) {
+        for (const auto& c : go->GetComponentList()) {
+            for (std::string& key : engine::DataKeyFields::ValuesOf(*c)) {
+                keys.push_back(std::move(key));
+            }
+        }
+    }
+    return keys;
 }
 
 template <class Record> std::optional<Record> LoadRecord(const std::string& path) {
@@ -77,6 +92,14 @@ void GameManager::OnStageLoaded() {
     m_stageCompleted = false;
     m_playing = false;
     m_levelGenerated = true;
+    // Once per run, on the first stage the save is loaded into: records left by objects that were
+    // renamed or removed since the save was written must not come back in whatever now has a matching
+    // key. Later in the run only this run's stages have written records, and the level's completion
+    // deletes them.
+    if (!m_unownedRecordsDropped && engine::World::HasCurrent()) {
+        m_unownedRecordsDropped = true;
+        HybridSaveManager::DropRecordsNoObjectOwns(OwnerKeys(engine::World::Current()));
+    }
     GameplayEvents::SendLevelGeneratedEvent();
 }
 

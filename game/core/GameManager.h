@@ -118,4 +118,5 @@ private:
     bool m_levelGenerated = false;
     bool m_stageCompleted = false;
     bool m_playing = false;
+    bool m_unownedRecordsDropped = false;
 };

@@ -3,8 +3,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
+#include <type_traits>
+
 // Base of the scene-wide managers. Instance finds the manager in the loaded scenes or creates it;
 // the first instance of T survives scene loads and runs Init; any later T removes itself at once.
+// A global per manager type, like any game's managers: the game manager, the screen stack and the
+// like are reached from stage objects that are loaded and unloaded under them. The instance is a scene
+// object (it lives in the world, is destroyed with it, and Exist() answers false afterwards); once
+// the application is quitting, Instance() creates nothing, so shutdown never resurrects a manager.
+// An abstract T is never created: Instance answers none until one of its concrete kinds exists.
 template <class T> class SceneSingleton : public engine::Component {
 public:
     static T* Instance() {
@@ -16,13 +23,19 @@ public:
         }
         engine::World& world = engine::World::Current();
         T* found = world.FindObjectOfType<T>();
-        if (!found) {
+        if constexpr (std::is_abstract_v<T>) {
+            // An abstract manager (the bank) is only ever one of its authored variants.
+            if (!found) {
+                return nullptr;
+            }
+        } else if (!found) {
             // A run-time object of our own; nothing authored refers to it.
             engine::GameObject* go = engine::GameObject::Create(T::TYPE_NAME);
             found = go->template AddComponent<T>();
         }
         if (!s_instance) {
-            found->Register();
+            // Through the base: a manager may have a Register of its own.
+            static_cast<SceneSingleton*>(found)->Register();
         }
         return s_instance.Get();
     }

@@ -1,11 +1,12 @@
 #include "game/machines/MachineBase.h"
 
+#include "engine/core/DataKeyFields.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/core/StateMachine.h"
 #include "game/core/data/ResourceItemData.h"
 #include "game/core/events/GameplayEvents.h"
@@ -41,6 +42,9 @@ constexpr float MAX_SAVED_REDUCTION = 3600.0f;
 
 MachineBase::MachineBase() = default;
 MachineBase::~MachineBase() = default;
+
+// Saved under this ID + level number: its purchase area's record and its storage areas' records.
+WC_DATA_KEY_FIELDS(MachineBase, "m_machineID");
 
 void MachineBase::Fields(engine::FieldSet& f) {
     f.Field("m_machineType", m_machineType);

@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/machines/MachineProcessAnimator.h"
 #include "game/machines/extensions/MachineExtensionConnectorArea.h"
 #include "game/util/animation/AnimatorHelper.h"

@@ -6,6 +6,9 @@
 #include "game/services/AnalyticsService.h"
 #include "game/services/Trellis.h"
 #include "game/services/TrellisCore.h"
+#include "game/util/audio/AudioManager.h"
+#include "game/util/audio/AudioSoundList.h"
+#include "game/util/haptics/HapticsManager.h"
 
 namespace {
 
@@ -187,5 +190,77 @@ void Corvane::ShowInterstitialAd(const std::string& location, const Action& fini
         ads->ShowInterstitialAd(location, finished);
     } else if (finished) {
         finished();
+    }
+}
+
+void Corvane::PlaySFX(const TQAudio::AudioClipReference& clipRef, std::uint64_t delay, bool force,
+                      bool looping, const Action& callback, int channel, float pitch) {
+    if (TQAudio::AudioManager* audio = Trellis::Audio()) {
+        audio->Play(clipRef, channel, delay, force, looping, callback, pitch);
+    }
+}
+
+void Corvane::PlayMusic(const TQAudio::AudioClipReference& clipRef, std::uint64_t delay, bool force,
+                        bool looping, const Action& callback, int channel, float pitch) {
+    PlaySFX(clipRef, delay, force, looping, callback, channel, pitch);
+}
+
+void Corvane::PlayOneShotSFX(const TQAudio::AudioClipReference& clip, float volume, int channel,
+                             float pitch) {
+    if (TQAudio::AudioManager* audio = Trellis::Audio()) {
+        audio->PlayOneShot(clip, channel, volume, pitch);
+    }
+}
+
+void Corvane::PlayRandomOneShotSFX(const std::vector<TQAudio::AudioClipReference>& clips, float volume,
+                                   int channel, float pitch) {
+    if (TQAudio::AudioManager* audio = Trellis::Audio()) {
+        audio->PlayRandomOneShot(clips, channel, volume, pitch);
+    }
+}
+
+void Corvane::StopSFX(int channel) {
+    if (TQAudio::AudioManager* audio = Trellis::Audio()) {
+        audio->Stop(channel);
+    }
+}
+
+TQAudio::AudioChannel* Corvane::GetChannel(int channel) {
+    TQAudio::AudioManager* audio = Trellis::Audio();
+    return audio ? audio->GetChannel(channel) : nullptr;
+}
+
+void Corvane::SetChannelVolume(int channel, float volume) {
+    SetChannelVolumeInTime(channel, volume, 0.0f);
+}
+
+void Corvane::SetChannelVolumeInTime(int channel, float volume, float time) {
+    if (TQAudio::AudioManager* audio = Trellis::Audio()) {
+        audio->SetChannelVolumeInTime(channel, volume, time);
+    }
+}
+
+const TQAudio::AudioSoundList& Corvane::GetAudioSoundList() {
+    static const TQAudio::AudioSoundList empty;
+    const TQAudio::AudioManager* audio = Trellis::Audio();
+    const TQAudio::AudioSoundList* list = audio ? audio->GetAudioSoundList() : nullptr;
+    return list ? *list : empty;
+}
+
+void Corvane::TriggerHaptics(TQHaptics::Haptics::HapticType type) {
+    if (auto* haptics = Trellis::Haptics()) {
+        haptics->Trigger(type);
+    }
+}
+
+void Corvane::TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst,
+                                  TQHaptics::Haptics::HapticType hapticType, bool useRealTime,
+                                  const Action& onComplete) {
+    if (auto* haptics = Trellis::Haptics()) {
+        haptics->TriggerBurst(hapticBurstAmount, timeBetweenHapticsBurst, hapticType, useRealTime,
+                              onComplete);
+    } else if (onComplete) {
+        // No haptics service: nothing to wait out.
+        onComplete();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/util/haptics/HapticType.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,10 +13,18 @@
 namespace TQGameSettings {
 struct GameSettings;
 }
+namespace TQAudio {
+struct AudioClipReference;
+class AudioChannel;
+class AudioSoundList;
+} // namespace TQAudio
 
 // The game's one way into the service layer: the save store, remote settings, play counting,
-// analytics counters and adverts. Before Init (or after Shutdown) reads answer their defaults and
-// writes do nothing.
+// analytics counters, adverts, sound and haptics. Before Init (or after Shutdown) reads answer their
+// defaults and writes do nothing.
+// A static facade on purpose: every saved component reads and writes its values from wherever it
+// is, and keeping all of them behind one door lets the service layer behind it (Trellis) be started,
+// stopped and swapped (tests start it on a temporary folder) without any caller knowing.
 //
 // Values are addressed by bucket key + sub key, joined with no separator; an empty sub key is the
 // bucket key alone. Only bucket keys some bucket registered are kept (SaveKeyRegistry). Writes stay in
@@ -92,4 +102,37 @@ public:
     // `success` runs inside the call; `fail` never does.
     static void ShowRewardAd(const std::string& location, const Action& success, const Action& fail);
     static void ShowInterstitialAd(const std::string& location, const Action& finished);
+
+    // Sound, through the service layer's audio manager; nothing plays while it is not running.
+    // Channels: 0 master, 1 music, 2 effects; any other number plays the clip once outside them.
+    // `delay` counts output samples (44100 a second). `callback` runs when the clip's length has
+    // passed in game time, unless the channel plays something else or stops first.
+    static void PlaySFX(const TQAudio::AudioClipReference& clipRef, std::uint64_t delay = 0,
+                        bool force = true, bool looping = false, const Action& callback = {}, int channel = 2,
+                        float pitch = 1.0f);
+    static void PlayMusic(const TQAudio::AudioClipReference& clipRef, std::uint64_t delay = 0,
+                          bool force = true, bool looping = false, const Action& callback = {},
+                          int channel = 1, float pitch = 1.0f);
+    // Overlapping plays of short clips on a channel (ticks, coins): each runs to its end.
+    static void PlayOneShotSFX(const TQAudio::AudioClipReference& clip, float volume = 1.0f, int channel = 2,
+                               float pitch = 1.0f);
+    static void PlayRandomOneShotSFX(const std::vector<TQAudio::AudioClipReference>& clips,
+                                     float volume = 1.0f, int channel = 2, float pitch = 1.0f);
+    static void StopSFX(int channel = 2);
+    // Null for a channel that does not exist.
+    static TQAudio::AudioChannel* GetChannel(int channel);
+    static void SetChannelVolume(int channel, float volume);
+    // Linearly over `time` seconds of game time; a newer call on the channel replaces a running one.
+    static void SetChannelVolumeInTime(int channel, float volume, float time);
+    // The authored sound list; an empty one while audio is not running, so its entries play nothing.
+    static const TQAudio::AudioSoundList& GetAudioSoundList();
+
+    // Haptics, when the player has them on and the device can (a gamepad with rumble on the desktop).
+    static void TriggerHaptics(TQHaptics::Haptics::HapticType type);
+    // `hapticBurstAmount` pulses with gaps drawn from [0, timeBetweenHapticsBurst); `onComplete` runs
+    // after the last gap, also when haptics are off.
+    static void
+    TriggerHapticsBurst(int hapticBurstAmount = 15, float timeBetweenHapticsBurst = 0.1f,
+                        TQHaptics::Haptics::HapticType hapticType = TQHaptics::Haptics::HapticType::MEDIUM,
+                        bool useRealTime = false, const Action& onComplete = {});
 };

@@ -21,6 +21,7 @@
 #include "game/resources/ResourceItem.h"
 #include "game/resources/ResourcePools.h"
 #include "game/services/Trellis.h"
+#include "game/util/audio/AudioSoundList.h"
 
 #include <algorithm>
 
@@ -406,6 +407,7 @@ void PurchaseArea::CompletePurchase(CharacterBase* buyer, bool forced) {
         const float buildXP = static_cast<float>(
             Corvane::GetGameSettings().gushwellSettings.upgradeLevelSettings.upgradeLevelXPSettings.buildXP);
         GameplayEvents::SendIncreaseLevelProgressBarEvent(buildXP, GetTransform()->GetPosition());
+        Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().PurchaseComplete);
     }
     m_activeSaveData.ResetData();
     SaveRecord();

@@ -4,6 +4,8 @@
 // purchase level has landed, the owner is told, build experience is granted and the next level opens.
 // The level and the remaining counts of the open level are saved per stage level under the owner's ID,
 // and the last completed level is replayed to the owner one frame after Initialize.
+// Where it sits on an item's road (output -> bag -> receiver -> owner), and where each step saves, is
+// written down at the top of game/characters/bag/CharacterBag.h.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "game/core/data/BarrelColourSelection.h"
 #include "game/core/data/BarrelMaterialsData.h"
 #include "game/resources/LevelPalette.h"

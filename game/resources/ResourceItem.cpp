@@ -1,6 +1,7 @@
 #include "game/resources/ResourceItem.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/DataKeyFields.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,9 @@
 WC_REGISTER_COMPONENT(ResourceItem);
 
 using engine::Vec3;
+
+// Saved under this ID + level number: the flag of a hand-placed item that was taken.
+WC_DATA_KEY_FIELDS(ResourceItem, "m_preSpawnedID");
 
 void ResourceItem::Fields(engine::FieldSet& f) {
     f.Field("m_data", m_data);

@@ -3,11 +3,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Resources.h"
 #include "game/core/GameLog.h"
+#include "game/persistence/Corvane.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/CoreEvents.h"
 #include "game/services/IUIAnimator.h"
 #include "game/services/ServiceCanvas.h"
 #include "game/services/Trellis.h"
+#include "game/util/audio/AudioSoundList.h"
 
 namespace TQCore::UI {
 
@@ -60,7 +62,7 @@ void PopUpBase::Close() {
         return;
     }
     m_closing = true;
-    // The negative-button sound belongs here once the audio service exists.
+    Corvane::PlaySFX(Corvane::GetAudioSoundList().ButtonNegative);
     auto* animator = dynamic_cast<IUIAnimator*>(m_uiAnimator.Get());
     if (animator && animator->HasState(ANIM_OUTRO)) {
         engine::Handle<PopUpBase> self(this);

@@ -3,10 +3,13 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
 #include "engine/platform/PlatformLog.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/persistence/settings/GameSettingsManager.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/TrellisCore.h"
+#include "game/util/audio/AudioManager.h"
+#include "game/util/haptics/HapticsManager.h"
 
 namespace {
 
@@ -18,7 +21,12 @@ struct Services {
     TQGameSettings::GameSettingsInterface settingsProvider;
     TQGameSettings::GameSettingsManager settings;
     TQCore::AdService ads;
+    TQAudio::AudioManager audio;
+    engine::Handle<TQHaptics::Haptics::HapticsManager> haptics;
 };
+
+// Before main: every program that links the game reads and writes the game's store files.
+const bool g_formatNamed = (engine::PreferenceStore::SetFormatName(Trellis::PREFERENCES_FORMAT), true);
 
 std::unique_ptr<Services>& Current() {
     static std::unique_ptr<Services> services;
@@ -35,17 +43,17 @@ std::string& LastStartError() {
 bool Trellis::Start(const std::string& dataDir, const std::string& settingsPath) {
     Stop(true);
     LastStartError().clear();
-    engine::DataFolders folders(dataDir);
+    engine::DataFolders folders(DATA_FOLDER_NAME, dataDir);
     auto services = std::make_unique<Services>();
     services->dataDir = folders.Root();
     bool writable = folders.Ensure();
     if (writable) {
-        switch (services->lock.Acquire(folders.Root())) {
+        switch (services->lock.Acquire(folders.PathFor(LOCK_FILE))) {
         case engine::DataFolderLock::Result::LOCKED:
             break;
         case engine::DataFolderLock::Result::HELD_ELSEWHERE:
-            LastStartError() = "the data folder " + folders.Root() + " is " + services->lock.Error() +
-                               "; one game per data folder";
+            LastStartError() = "the data folder " + folders.Root() + " is in use by another game (" +
+                               services->lock.Error() + "); one game per data folder";
             return false;
         case engine::DataFolderLock::Result::UNAVAILABLE:
             writable = false;
@@ -72,6 +80,8 @@ bool Trellis::Start(const std::string& dataDir, const std::string& settingsPath)
     const auto& local = services->settings.GetGameSettings().localServices;
     services->ads.SetAvailability(local.rewardAdsAvailable, local.interstitialAdsAvailable);
     Current() = std::move(services);
+    // The switches live in the store, which answers from here on.
+    Current()->audio.ReadSwitches();
     return true;
 }
 
@@ -115,6 +125,20 @@ TQCore::AdService* Trellis::Ads() {
 
 TQCore::ProgressManager* Trellis::Progress() {
     return Current() ? &Current()->core->GetProgress() : nullptr;
+}
+
+TQAudio::AudioManager* Trellis::Audio() {
+    return Current() ? &Current()->audio : nullptr;
+}
+
+TQHaptics::Haptics::HapticsManager* Trellis::Haptics() {
+    return Current() ? Current()->haptics.Get() : nullptr;
+}
+
+void Trellis::SetHaptics(TQHaptics::Haptics::HapticsManager* haptics) {
+    if (Current()) {
+        Current()->haptics = haptics;
+    }
 }
 
 int Trellis::CurrentLevel() {

@@ -1,19 +1,25 @@
 #include "game/vehicles/Vehicle.h"
 
+#include "engine/core/DataKeyFields.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/core/GameLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/events/GameplayEvents.h"
+#include "game/persistence/Corvane.h"
 #include "game/purchasing/PurchaseArea.h"
+#include "game/util/audio/AudioSoundList.h"
 #include "game/util/haptics/HapticHook.h"
 #include "game/util/tweens/RoutineUtils.h"
 #include "game/vehicles/VehicleAnimator.h"
 
 #include <algorithm>
+
+// Saved under this ID + level number: its purchase area's record.
+WC_DATA_KEY_FIELDS(Vehicle, "m_id");
 
 void Vehicle::Fields(engine::FieldSet& f) {
     f.Field("m_id", m_id);
@@ -109,6 +115,7 @@ void Vehicle::TryFull() {
 
 void Vehicle::Full() {
     GameplayEvents::SendVehicleFullEvent();
+    Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().VehicleFull);
     if (PurchaseArea* area = m_purchaseArea.Get()) {
         area->EnableSpeechBubble(false);
         area->EnableArea(false);
@@ -128,6 +135,7 @@ engine::Routine Vehicle::FireworksRoutine() {
             co_await engine::WaitSeconds{m_random.Range(m_fireworksMinDelay, m_fireworksMaxDelay)};
         }
         PlayEffect(order[i].Get());
+        Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().Firework);
     }
 }
 
@@ -198,6 +206,7 @@ void Vehicle::StartMovement(engine::Vec3 direction) {
             }
         }));
     StartRoutine(HapticPulseRoutine(duration));
+    Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().VehicleDepart);
 }
 
 engine::Routine Vehicle::HapticPulseRoutine(float duration) {

@@ -1,61 +1,18 @@
 // The game played by its pilot from the command line: the first level in a fresh data folder, the saved
 // progress read back through the service layer, a second run carrying on from there, and a run that
 // cannot get anywhere ending as a failure that says what the pilot was trying.
-#include "game/persistence/Corvane.h"
+#include "E2eFixture.h"
+
 #include "game/persistence/ProgressManager.h"
 #include "game/services/Trellis.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct RunResult {
-    int status = -1;
-    std::string log;
-    nlohmann::json report;
-};
-
-class PilotEndToEnd : public ::testing::Test {
+class PilotEndToEnd : public E2eFixture {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/wildcatter_e2e_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override {
-        Corvane::ResetForTests();
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
-    RunResult Play(const std::string& arguments, const std::string& name) {
-        const std::string report = m_dir + "/" + name + ".json";
-        const std::string log = m_dir + "/" + name + ".log";
-        const std::string command = std::string(WILDCATTER_BIN) + " --headless --autoplay --data-dir " +
-                                    m_dir + " --report " + report + " " + arguments + " > " + log + " 2>&1";
-        RunResult run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream logFile(log);
-        std::stringstream text;
-        text << logFile.rdbuf();
-        run.log = text.str();
-        std::ifstream reportFile(report);
-        run.report = nlohmann::json::parse(reportFile, nullptr, false);
-        return run;
-    }
-
     // The progress counters as the service layer reads them back from the store file.
     std::pair<int, int> SavedProgress() {
         Corvane::ResetForTests();
@@ -66,8 +23,6 @@ protected:
         Corvane::ResetForTests();
         return saved;
     }
-
-    std::string m_dir;
 };
 
 TEST_F(PilotEndToEnd, PlaysTheFirstLevelAndTheNextRunCarriesOn) {

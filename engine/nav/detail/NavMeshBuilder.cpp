@@ -60,7 +60,7 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
     const float cs = s.cellSize > 0 ? s.cellSize : std::clamp(s.agentRadius * 0.5f, 0.1f, 0.5f);
     const float ch = s.cellHeight;
 
-    // Ground tops as triangles.
+    // 1. The walkable surface: the top face of every ground box, as two triangles, and the bounds.
     std::vector<float> verts;
     std::vector<int> tris;
     float bmin[3] = {INFINITY, INFINITY, INFINITY};
@@ -89,6 +89,7 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
     bmin[1] -= 1.0f;
     bmax[1] += s.agentHeight + 1.0f;
 
+    // 2. The voxel grid: cells of cs x ch, and the agent's size and reach in whole cells.
     rcConfig cfg{};
     cfg.cs = cs;
     cfg.ch = ch;
@@ -112,6 +113,7 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
         return false;
     }
 
+    // 3. Voxelise the ground into a heightfield of solid spans.
     rcContext ctx(false);
     std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
     if (!solid ||
@@ -130,6 +132,7 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
     // low-obstacle filters would cost time for nothing.
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
+    // 4. Keep only the open space above the spans where an agent fits.
     std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
         error = "building the compact heightfield failed";
@@ -137,7 +140,7 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
     }
     solid.reset();
 
-    // Obstacles cut the floor wherever they fill the agent's height above it; erosion then keeps
+    // 5. Obstacles cut the floor wherever they fill the agent's height above it; erosion then keeps
     // the agent's radius away from them and from the ground's edges.
     for (const NavBox& o : input.obstacleBoxes) {
         if (!Finite(o)) {
@@ -162,7 +165,7 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
         float base[3] = {c.center.x, c.center.y - h * 0.5f - s.agentHeight, c.center.z};
         rcMarkCylinderArea(&ctx, base, c.radius, h + s.agentHeight, RC_NULL_AREA, *chf);
     }
-    // Watershed regions: obstacles split the floor into regions instead of leaving holes in one big
+    // 6. Watershed regions: obstacles split the floor into regions instead of leaving holes in one big
     // region, whose merged contour makes polygon building very slow.
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
@@ -170,6 +173,7 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
         return false;
     }
 
+    // 7. Region outlines, then convex polygons (the mesh agents path over) and their height detail.
     std::unique_ptr<rcContourSet, ContourFree> contours(rcAllocContourSet());
     std::unique_ptr<rcPolyMesh, PolyMeshFree> mesh(rcAllocPolyMesh());
     std::unique_ptr<rcPolyMeshDetail, DetailFree> detail(rcAllocPolyMeshDetail());
@@ -193,6 +197,7 @@ bool BuildNavTile(const NavBakeInput& input, const NavBakeSettings& s, NavTileDa
         mesh->areas[i] = 0;
     }
 
+    // 8. Pack the polygons into one tile of navigation data the query side reads.
     dtNavMeshCreateParams params{};
     params.verts = mesh->verts;
     params.vertCount = mesh->nverts;

@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/render/MeshCache.h"
+#include "engine/render/mesh/MeshCache.h"
 
 namespace engine {
 

@@ -21,7 +21,7 @@ GlQuadPass::~GlQuadPass() {
 }
 
 bool GlQuadPass::Init() {
-    if (!m_program.Build("quad", GlShaders::QUAD_VERTEX, GlShaders::QUAD_FRAGMENT)) {
+    if (!m_program.Build("quad", GlShaders::QUAD_VERTEX, GlShaders::QuadFragment().c_str())) {
         return false;
     }
     glGenVertexArrays(1, &m_vao);

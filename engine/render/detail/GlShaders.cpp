@@ -1,5 +1,7 @@
 #include "engine/render/detail/GlShaders.h"
 
+#include "engine/render/IconShapes.h"
+
 namespace engine::GlShaders {
 
 const char* const LIT_VERTEX = R"(
@@ -143,7 +145,9 @@ void main() {
 }
 )";
 
-const char* const QUAD_FRAGMENT = R"(
+namespace {
+// Holds the custom icon markers that QuadFragment() fills.
+const char* const QUAD_FRAGMENT_TEMPLATE = R"(
 #ifdef GL_ES
 precision highp float;
 #endif
@@ -205,6 +209,8 @@ vec2 rot(vec2 p, float a) {
     return vec2(c * p.x - s * p.y, s * p.x + c * p.y);
 }
 
+// @CUSTOM_FUNCTIONS
+
 // Silhouette of each icon in -1..1 (y up); negative inside.
 float IconShape(int id, vec2 p) {
     if (id == 0) { return length(p) - 0.92; }
@@ -224,22 +230,7 @@ float IconShape(int id, vec2 p) {
         return min(body, shackle);
     }
     if (id == 8) { return min(sdBox(p, vec2(0.8, 0.22), 0.06), sdBox(p, vec2(0.22, 0.8), 0.06)); }
-    if (id == 9) {
-        float bulge = 1.0 + 0.1 * (1.0 - p.y * p.y);
-        return sdBox(vec2(p.x / bulge, p.y), vec2(0.6, 0.92), 0.18);
-    }
-    if (id == 10) {
-        float body = sdBox(p - vec2(0.04, -0.1), vec2(0.64, 0.82), 0.16);
-        float spout = sdBox(rot(p - vec2(-0.5, 0.78), -0.6), vec2(0.13, 0.2), 0.05);
-        float hole = sdBox(p - vec2(0.16, 0.5), vec2(0.26, 0.09), 0.09);
-        return max(min(body, spout), -hole);
-    }
-    if (id == 11) {
-        float body = sdBox(p - vec2(0.0, -0.14), vec2(0.5, 0.8), 0.48);
-        float valve = sdBox(p - vec2(0.0, 0.76), vec2(0.15, 0.16), 0.04);
-        float handle = abs(sdBox(p - vec2(0.0, 0.8), vec2(0.34, 0.1), 0.1)) - 0.06;
-        return min(min(body, valve), handle);
-    }
+    // @CUSTOM_SILHOUETTES
     if (id == 12) { return sdTriangle(p, vec2(-0.9, -0.72), vec2(0.9, -0.72), vec2(0.0, 0.86)) - 0.05; }
     if (id == 13) { return (abs(p.x) * 0.95 + abs(p.y) * 0.75 - 0.72); }
     if (id == 14) { return length(p) - 0.92; }
@@ -250,10 +241,7 @@ float IconShape(int id, vec2 p) {
 float IconDetail(int id, vec2 p, float aa) {
     float d = 1e5;
     if (id == 7) { d = min(length(p - vec2(0.0, -0.24)) - 0.13, sdBox(p - vec2(0.0, -0.44), vec2(0.05, 0.17), 0.03)); }
-    if (id == 9) { d = min(abs(p.y - 0.42), abs(p.y + 0.42)) - 0.07; }
-    if (id == 10) { d = min(sdSegment(p, vec2(-0.36, -0.7), vec2(0.44, 0.22)),
-                            sdSegment(p, vec2(0.44, -0.7), vec2(-0.36, 0.22))) - 0.07; }
-    if (id == 11) { d = abs(p.y - 0.3) - 0.06; }
+    // @CUSTOM_DETAILS
     if (id == 14) { d = abs(length(p) - 0.66) - 0.07; }
     return 1.0 - smoothstep(-aa, aa, d);
 }
@@ -340,5 +328,10 @@ void main() {
     o_color = vec4(color.rgb, color.a * alpha);
 }
 )";
+} // namespace
+
+std::string QuadFragment() {
+    return IconShapes::Splice(QUAD_FRAGMENT_TEMPLATE);
+}
 
 } // namespace engine::GlShaders

@@ -2,6 +2,26 @@
 // The stack of items on a character's back: slots in columns of m_bagYMax, filled from slot 0,
 // emptied from the top into whatever receiver the character stands in, one item per pause. The list
 // of carried types is saved after every change and the items are re-created when the level loads.
+//
+// A barrel's road, and who calls whom:
+//   1. A machine's cycle ends: MachineBase takes an item from the resource pool and calls
+//      StorageAreaOutput::StoreItem, which flies it into a free slot of the output's grid.
+//   2. A character walks over the output: CharacterBase's trigger sees the item and calls
+//      CharacterBag::AddItem, which books a stack slot and calls ResourceItem::PickUp; the item tells
+//      its storage area (RemoveResourceFromArea) that it has left, and flies onto the stack.
+//   3. The character stands in a receiver (a machine input or a purchase area, both
+//      IPlayerResourceTransationInterface): the player or worker calls CharacterBag::DeliverItems. One
+//      item per pause, while CanTransactionHappen() says yes, the bag calls PreReceiveItem (the receiver
+//      books it at once, so a quit mid-flight loses nothing), flies the item off the stack, and the
+//      receiver's ReceiveItem runs when it lands.
+//   4. The owner: a machine input is drained by its machine's next cycle (StorageAreaInput::TryUseItem);
+//      a purchase area whose open level is paid calls its owner's IPurchaseAreaInterface::OnPurchased
+//      (a machine, an extension, a storage area's capacity, the vehicle).
+// Saves: the bag writes its list of carried types after every change (SaveBagContents); a storage area
+// writes its counts when an item is stored or removed (Persist); a purchase area writes its remaining
+// counts when an item is booked and when one lands (SaveRecord). All of them are per-level records in
+// HybridSaveManager's "json_data"; they reach the disk when the store is flushed (after a purchase, a
+// stage, every 10 s, on pause and quit).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

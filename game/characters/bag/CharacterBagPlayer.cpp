@@ -5,11 +5,20 @@
 #include "game/core/events/GameplayEvents.h"
 #include "game/persistence/Corvane.h"
 #include "game/resources/ResourceItem.h"
+#include "game/util/audio/AudioSoundList.h"
+#include "game/util/haptics/HapticHook.h"
 
 #include <algorithm>
 #include <cmath>
 
 WC_REGISTER_COMPONENT(CharacterBagPlayer);
+
+namespace {
+// The tick rises as a stack of one kind grows and falls as it empties.
+float TickPitch(int count) {
+    return 1.0f + 0.03f * static_cast<float>(std::clamp(count, 0, 15));
+}
+} // namespace
 
 int CharacterBagPlayer::GetBagSlotsMin() const {
     return ConfigParams::Instance().bagSlotsMinPlayer;
@@ -20,6 +29,9 @@ void CharacterBagPlayer::AddItem(ResourceItem* resourceItem) {
     if (!resourceItem) {
         return;
     }
+    HapticHook::Trigger(HapticPulse::LIGHT);
+    Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().PickUp, 1.0f, 2,
+                            TickPitch(GetTotalBagCount(resourceItem->GetResourceType())));
     SendBagCount(resourceItem->GetResourceType());
     GameplayEvents::SendResourceCollectedEvent();
 }
@@ -27,6 +39,9 @@ void CharacterBagPlayer::AddItem(ResourceItem* resourceItem) {
 void CharacterBagPlayer::FinishedDeliver(IPlayerResourceTransationInterface* constructionArea,
                                          ResourceItem* resourceItem) {
     SendBagCount(resourceItem->GetResourceType());
+    HapticHook::Trigger(HapticPulse::LIGHT);
+    Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().Deliver, 1.0f, 2,
+                            TickPitch(GetTotalBagCount(resourceItem->GetResourceType())));
     CharacterBag::FinishedDeliver(constructionArea, resourceItem);
 }
 

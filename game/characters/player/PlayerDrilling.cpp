@@ -8,6 +8,8 @@
 #include "game/characters/player/Player.h"
 #include "game/core/GameManager.h"
 #include "game/core/camera/CameraController.h"
+#include "game/persistence/Corvane.h"
+#include "game/util/audio/AudioSoundList.h"
 #include "game/util/tweens/RoutineUtils.h"
 
 WC_REGISTER_COMPONENT(PlayerDrilling);
@@ -104,6 +106,8 @@ engine::Routine PlayerDrilling::Sequence(engine::Vec3 deposit, Callback enablePo
         co_await engine::NextFrame{};
     }
 
+    Corvane::TriggerHapticsBurst(10, 0.1f, TQHaptics::Haptics::HapticType::MEDIUM, false);
+    Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().Drill);
     const engine::Vec3 pushBack = PushBackPoint(start, target);
     // The drill bites now; the push-back follows a little later.
     if (enablePostDrillFx) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/CameraComponent.h"
+#include "engine/render/components/CameraComponent.h"
 #include "game/core/GameManager.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/events/GameplayEvents.h"

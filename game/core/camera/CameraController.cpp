@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/render/CameraComponent.h"
+#include "engine/render/components/CameraComponent.h"
 #include "game/core/camera/VirtualCamera.h"
 #include "game/core/camera/VirtualCameraBrain.h"
 #include "game/core/events/GameplayEvents.h"

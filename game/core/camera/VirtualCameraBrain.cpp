@@ -7,7 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/CameraComponent.h"
+#include "engine/render/components/CameraComponent.h"
 
 WC_REGISTER_COMPONENT(CameraBrain);
 

@@ -2,6 +2,9 @@
 // The static hub through which gameplay objects that do not know each other announce what happened.
 // A listener subscribes with a callback bound to its own object and handler, and unsubscribes with an
 // equal one; raises run the listeners synchronously, in subscription order. Every raise is counted.
+// A static hub on purpose: machines, bags, screens and the tutorial live in different scenes and are
+// created and destroyed at different times, so none can hold another; they meet here instead. Scene
+// objects are held weakly, so a destroyed listener is skipped, never called.
 #include "engine/core/Math.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/data/GameEnums.h"

@@ -6,12 +6,16 @@
 #include "game/persistence/store/SaveKeys.h"
 #include "game/services/DeviceServices.h"
 #include "game/services/IUIAnimator.h"
+#include "game/services/Trellis.h"
+#include "game/util/audio/AudioManager.h"
+#include "game/util/audio/AudioSoundList.h"
+#include "game/util/haptics/HapticsManager.h"
+
+#include <string_view>
 
 namespace TQUserInterface {
 
 WC_REGISTER_COMPONENT(PopUpSettings);
-
-// The button sounds join these once the audio service exists.
 
 void PopUpSettings::Fields(engine::FieldSet& f) {
     f.Field("m_soundToggle", m_soundToggle);
@@ -30,8 +34,24 @@ void PopUpSettings::PlayOn(const engine::Handle<engine::GameObject>& toggle, boo
 
 bool PopUpSettings::Flip(const char* key) {
     const bool on = !Corvane::GetBool(key, true);
-    Corvane::SetBool(key, on);
+    const std::string_view k = key;
+    TQAudio::AudioManager* audio = Trellis::Audio();
+    TQHaptics::Haptics::HapticsManager* haptics = Trellis::Haptics();
+    if (audio && k == SaveKeys::SFX_ENABLED) {
+        audio->SetSFXEnabled(on);
+    } else if (audio && k == SaveKeys::MUSIC_ENABLED) {
+        audio->SetMusicEnabled(on);
+    } else if (haptics && k == SaveKeys::HAPTIC_ENABLED) {
+        haptics->SetEnabled(on);
+    } else {
+        Corvane::SetBool(key, on);
+    }
     return on;
+}
+
+void PopUpSettings::PlayButtonSound(bool positive) {
+    const TQAudio::AudioSoundList& sounds = Corvane::GetAudioSoundList();
+    Corvane::PlaySFX(positive ? sounds.ButtonPositive : sounds.ButtonNegative);
 }
 
 void PopUpSettings::Start() {
@@ -47,28 +67,38 @@ void PopUpSettings::Start() {
     if (m_feedbackButton) {
         m_feedbackButton->SetActive(false);
     }
+    PlayButtonSound(true);
 }
 
 void PopUpSettings::OnSoundTogglePressed() {
-    PlayOn(m_soundToggle, Flip(SaveKeys::SFX_ENABLED), true);
+    const bool on = Flip(SaveKeys::SFX_ENABLED);
+    PlayOn(m_soundToggle, on, true);
+    PlayButtonSound(on);
 }
 
 void PopUpSettings::OnMusicTogglePressed() {
-    PlayOn(m_musicToggle, Flip(SaveKeys::MUSIC_ENABLED), true);
+    const bool on = Flip(SaveKeys::MUSIC_ENABLED);
+    PlayOn(m_musicToggle, on, true);
+    PlayButtonSound(on);
 }
 
 void PopUpSettings::OnHapticTogglePressed() {
-    PlayOn(m_hapticToggle, Flip(SaveKeys::HAPTIC_ENABLED), true);
+    const bool on = Flip(SaveKeys::HAPTIC_ENABLED);
+    PlayOn(m_hapticToggle, on, true);
+    PlayButtonSound(on);
 }
 
 void PopUpSettings::OnClosePressed() {
     Close();
+    PlayButtonSound(false);
 }
 
 void PopUpSettings::OnEmailPressed() {
-    if (!TQCore::DeviceServices::HasInternetReachability()) {
+    const bool online = TQCore::DeviceServices::HasInternetReachability();
+    if (!online) {
         ShowPopup<PopUpBase>(INFORMATION_POPUP);
     }
+    PlayButtonSound(online);
 }
 
 } // namespace TQUserInterface

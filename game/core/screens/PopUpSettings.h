@@ -26,8 +26,11 @@ public:
 
 private:
     static void PlayOn(const engine::Handle<engine::GameObject>& toggle, bool on, bool slide);
-    // Flips a switch flag of the service layer's settings bucket and answers the new value.
+    // Flips a switch of the service layer (through its audio or haptics manager, which apply it at
+    // once) and answers the new value.
     static bool Flip(const char* key);
+    // The sound list's positive or negative button sound, on the effects channel.
+    static void PlayButtonSound(bool positive);
 
     engine::Handle<engine::GameObject> m_soundToggle;
     engine::Handle<engine::GameObject> m_musicToggle;

@@ -1,12 +1,13 @@
 #include "game/machines/extensions/MachineExtensionBase.h"
 
+#include "engine/core/DataKeyFields.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/core/StateMachine.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/machines/BuyerPush.h"
@@ -23,6 +24,9 @@
 
 MachineExtensionBase::MachineExtensionBase() = default;
 MachineExtensionBase::~MachineExtensionBase() = default;
+
+// Saved under this ID + level number: its purchase area's record and its connection record.
+WC_DATA_KEY_FIELDS(MachineExtensionBase, "m_extensionID");
 
 void MachineExtensionBase::Fields(engine::FieldSet& f) {
     f.Field("m_initialState", m_initialState);

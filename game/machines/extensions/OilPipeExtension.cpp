@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerDrilling.h"

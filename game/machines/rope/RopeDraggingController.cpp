@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/LineRendererComponent.h"
+#include "engine/render/components/LineRendererComponent.h"
 #include "engine/rope/RopeComponent.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/render/LineRendererComponent.h"
+#include "engine/render/components/LineRendererComponent.h"
 #include "engine/rope/RopeComponent.h"
 
 WC_REGISTER_COMPONENT(RopeLineDrawer);

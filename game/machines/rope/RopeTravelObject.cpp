@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "game/resources/Pool.h"
 
 WC_REGISTER_COMPONENT(RopeTravelObject);

@@ -1,5 +1,6 @@
 #include "game/persistence/records/HybridSaveManager.h"
 
+#include "engine/platform/PlatformLog.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/store/SaveDataManager.h"
 #include "game/persistence/store/SaveKeys.h"
@@ -152,16 +153,57 @@ int HybridSaveManager::DeleteLevelRecords(int level) {
     if (!core || level < 0) {
         return 0;
     }
-    // Called once the counters have moved on; the next level's records, if any, stay.
-    const int current = std::max(level + 1, Trellis::CurrentLevel());
+    const std::string levelText = std::to_string(level);
     auto& store = core->GetSaveData();
-    int removed = store.DeleteKeysWhere(SaveKeys::JSON_DATA, [&](std::string_view rest) {
-        return BelongsToLevelsUpTo(rest, level, current);
-    });
+    // A sub key is data key + level. Any sub key ending in this level's number can be split that way,
+    // and records are only ever written for the level being played: a later level whose number ends
+    // in the same digits (12, 22 after 2) has not been reached yet, so nothing else can match.
+    int removed = store.DeleteKeysWhere(
+        SaveKeys::JSON_DATA, [&levelText](std::string_view rest) { return rest.ends_with(levelText); });
+    // The per-level flags go too, and with them those of earlier levels, which nothing else drops:
+    // they were kept before levels pruned them. Called once the counters have moved on, so the next
+    // level's flags, if any, stay.
+    const int current = std::max(level + 1, Trellis::CurrentLevel());
     removed += store.DeleteKeysWhere(SaveKeys::BOOL_VALUE, [&](std::string_view rest) {
         return IsPerLevelFlag(rest) && BelongsToLevelsUpTo(rest, level, current);
     });
     return removed;
+}
+
+int HybridSaveManager::DropRecordsNoObjectOwns(const std::vector<std::string>& ownerKeys) {
+    TQCore::TrellisCore* core = Trellis::Core();
+    if (!core) {
+        return 0;
+    }
+    const std::string levelText = std::to_string(Trellis::CurrentLevel());
+    auto owned = [&](std::string_view rest) {
+        if (!rest.ends_with(levelText)) {
+            return false;
+        }
+        const std::string_view dataKey = rest.substr(0, rest.size() - levelText.size());
+        return std::any_of(ownerKeys.begin(), ownerKeys.end(), [&](const std::string& owner) {
+            // The owner's own key, or one it derives by a suffix ("_connected", "...input"); a
+            // derived key ends in a non-digit too, so "s3_still2" + level 2 is not "s3_still"'s.
+            return !owner.empty() && dataKey.starts_with(owner) &&
+                   (dataKey.size() == owner.size() || IsValidDataKey(dataKey));
+        });
+    };
+    std::string example;
+    const int dropped = core->GetSaveData().DeleteKeysWhere(SaveKeys::JSON_DATA, [&](std::string_view rest) {
+        if (owned(rest)) {
+            return false;
+        }
+        if (example.empty()) {
+            example = std::string(SaveKeys::JSON_DATA) + std::string(rest);
+        }
+        return true;
+    });
+    if (dropped > 0) {
+        engine::PlatformLog("save: dropped " + std::to_string(dropped) + " record" +
+                            (dropped == 1 ? "" : "s") + " that no object of this stage owns (" + example +
+                            (dropped > 1 ? ", ..." : "") + ")");
+    }
+    return dropped;
 }
 
 bool HybridSaveManager::IsValidDataKey(std::string_view dataKey) {

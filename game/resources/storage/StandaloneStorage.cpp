@@ -1,6 +1,7 @@
 #include "game/resources/storage/StandaloneStorage.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/DataKeyFields.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -14,6 +15,9 @@
 #include <algorithm>
 
 WC_REGISTER_COMPONENT(StandaloneStorage);
+
+// Saved under this ID + level number: its areas' records.
+WC_DATA_KEY_FIELDS(StandaloneStorage, "m_storageID");
 
 void StandaloneStorage::Fields(engine::FieldSet& f) {
     f.Field("m_storageID", m_storageID);

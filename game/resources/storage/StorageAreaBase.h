@@ -2,6 +2,9 @@
 // The patch of ground beside a machine where items stack in a fixed grid of slots: bottom layer
 // first, column by column, then upwards. Persists how many items of each type it holds (per level,
 // under a key derived from its machine) and grows by one layer per capacity purchase.
+// An output is filled by its machine and emptied by the characters who walk over it; an input is
+// filled by bags and drained by its machine's cycle. The whole road of an item is written down at the
+// top of game/characters/bag/CharacterBag.h.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

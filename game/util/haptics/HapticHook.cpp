@@ -1,5 +1,7 @@
 #include "game/util/haptics/HapticHook.h"
 
+#include "game/persistence/Corvane.h"
+
 namespace {
 HapticHook::Sink& CurrentSink() {
     static HapticHook::Sink sink;
@@ -14,5 +16,8 @@ void HapticHook::SetSink(Sink sink) {
 void HapticHook::Trigger(HapticPulse pulse) {
     if (const Sink& sink = CurrentSink()) {
         sink(pulse);
+    } else {
+        // The pulses name the haptic types of the same number.
+        Corvane::TriggerHaptics(static_cast<TQHaptics::Haptics::HapticType>(pulse));
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/persistence/Corvane.h"
+#include "game/util/audio/AudioSoundList.h"
 
 #include <utility>
 
@@ -68,6 +70,10 @@ engine::Routine TextWriter::Typing(Callback callback) {
     while (shown < m_message.size()) {
         shown = NextStep(m_message, shown, m_richText);
         Show(m_message.substr(0, shown));
+        // A talk sound on every second step.
+        if (m_sound) {
+            Corvane::PlaySFX(Corvane::GetAudioSoundList().Talk);
+        }
         m_sound = !m_sound;
         co_await engine::WaitSeconds{m_typeSpeed};
     }

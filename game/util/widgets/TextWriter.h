@@ -4,7 +4,7 @@
 // open tag is never shown.
 //
 // Our texts have no rich-text switch of their own, so the writer carries it ("m_richText", default
-// true). "m_sound" flips after every step; it is where a typing sound on every second step belongs.
+// true). "m_sound" flips after every step, and the sound list's "Talk" plays on every second one.
 //
 // Authored fields: "m_textComp" (defaults to the text on this object), "m_sound", "m_message",
 // "m_typeSpeed" (seconds per character, default 0.015), "m_richText".

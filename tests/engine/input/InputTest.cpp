@@ -36,3 +36,24 @@ TEST(Input, SteeringPrefersInjectedThenKeysThenPadAndStaysInTheUnitCircle) {
     Input::SetInjectedSteering({});
     EXPECT_NEAR(Input::GetSteering().x, 0.7071f, 1e-3);
 }
+
+TEST(Input, InjectedPressesArriveWithTheNextFrameLikeATouchOrAKey) {
+    Input::Reset();
+    Input::InjectPointerDown(90, {40, 50});
+    EXPECT_EQ(Input::GetPointer(90), nullptr) << "not before the frame begins";
+    Input::BeginFrame();
+    ASSERT_NE(Input::GetPointer(90), nullptr);
+    EXPECT_EQ(Input::GetPointer(90)->phase, PointerPhase::BEGAN);
+    Input::InjectPointerUp(90, {40, 50});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetPointer(90)->phase, PointerPhase::ENDED) << "released in the frame after the press";
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetPointer(90), nullptr);
+
+    Input::InjectBack();
+    EXPECT_FALSE(Input::BackPressed());
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::BackPressed()) << "the back button, for one frame";
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::BackPressed());
+}

@@ -115,15 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
 class PhysicsWorldQueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const PhysicsLayers& l = world.Layers();
         ColliderDesc wall = Box({2, 2, 2});
-        wall.layer = l.IndexOf("World");
+        wall.layer = world.AddLayer("World");
         wallId = Place(world, wall, {});
         ColliderDesc zone = Sphere(0.5f, {}, true);
-        zone.layer = l.IndexOf("Interactable");
+        zone.layer = world.AddLayer("Interactable");
         zoneId = Place(world, zone, {{-5, 0, 0}, 0});
         ColliderDesc far = Box({2, 2, 2});
-        far.layer = l.IndexOf("Player");
+        far.layer = world.AddLayer("Player");
         farId = Place(world, far, {{5, 0, 0}, 0});
     }
     PhysicsWorld world;

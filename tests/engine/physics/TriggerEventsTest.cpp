@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr, "ESS!X---"},
         InterruptCase{"LayersStopMeetingExitNextStep",
                       [](PhysicsWorld& w, ColliderId, ColliderId m, BodyId) {
-                          int player = w.Layers().IndexOf("Player");
+                          int player = w.AddLayer("Player");
                           w.SetLayerCollision(0, player, false);
                           w.SetColliderLayer(m, player);
                       },
@@ -269,6 +269,9 @@ class LayerMatrixTest : public ::testing::TestWithParam<LayerPairCase> {};
 TEST_P(LayerMatrixTest, PairsMeetOnlyWhereTheMatrixSays) {
     const LayerPairCase& c = GetParam();
     PhysicsWorld world;
+    for (const char* name : {"World", "Player", "ResourceItem", "Pipeline", "Connector", "Interactable"}) {
+        world.AddLayer(name);
+    }
     const PhysicsLayers& layers = world.Layers();
     int player = layers.IndexOf("Player");
     world.SetLayerCollision(player, layers.IndexOf("Pipeline"), false);
@@ -326,7 +329,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LayerMatrixTest,
 TEST(PhysicsLayers, AddsNamedLayersUpToTheLimit) {
     PhysicsLayers layers;
     EXPECT_EQ(layers.IndexOf("Default"), PhysicsLayers::DEFAULT_LAYER);
-    EXPECT_EQ(layers.NameOf(layers.IndexOf("Interactable")), "Interactable");
+    EXPECT_EQ(layers.Count(), 1); // a fresh table names nothing of any game
+    layers.Add("World");
+    layers.Add("Player");
+    EXPECT_EQ(layers.NameOf(layers.IndexOf("Player")), "Player");
     EXPECT_EQ(layers.IndexOf("Nope"), -1);
     int first = layers.Add("Extra");
     EXPECT_EQ(layers.Add("Extra"), first);

@@ -41,28 +41,28 @@ TEST(DataFoldersTest, DefaultFollowsXdgThenHome) {
     ScopedEnv home("HOME", "/home/tester");
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
-        EXPECT_EQ(engine::DataFolders().Root(), "/data/xdg/wildcatter");
+        EXPECT_EQ(engine::DataFolders("wildcatter", "").Root(), "/data/xdg/wildcatter");
     }
     {
         ScopedEnv xdg("XDG_DATA_HOME", "relative/ignored");
-        EXPECT_EQ(engine::DataFolders().Root(), "/home/tester/.local/share/wildcatter");
+        EXPECT_EQ(engine::DataFolders("wildcatter", "").Root(), "/home/tester/.local/share/wildcatter");
     }
     {
         ScopedEnv xdg("XDG_DATA_HOME", nullptr);
-        EXPECT_EQ(engine::DataFolders::DefaultRoot(), "/home/tester/.local/share/wildcatter");
+        EXPECT_EQ(engine::DataFolders::DefaultRoot("wildcatter"), "/home/tester/.local/share/wildcatter");
     }
 }
 
 TEST(DataFoldersTest, OverrideIsCreatedWithParents) {
     testsupport::TempDir dir;
-    engine::DataFolders folders(dir.File("a/b/c"));
+    engine::DataFolders folders("app", dir.File("a/b/c"));
     EXPECT_EQ(folders.PathFor("prefs.json"), dir.File("a/b/c/prefs.json"));
     EXPECT_TRUE(folders.Ensure());
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("a/b/c")));
 
     testsupport::WriteText(dir.File("file"), "x");
     testsupport::LogCapture log;
-    EXPECT_FALSE(engine::DataFolders(dir.File("file/sub")).Ensure());
+    EXPECT_FALSE(engine::DataFolders("app", dir.File("file/sub")).Ensure());
     EXPECT_EQ(log.GetLines().size(), 1u);
 }
 

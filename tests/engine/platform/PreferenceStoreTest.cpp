@@ -97,11 +97,11 @@ TEST_F(PreferenceStoreTest, InterruptedCommitKeepsPreviousStore) {
 TEST_F(PreferenceStoreTest, UnusableFileIsMovedAsideAndStoreStartsEmpty) {
     const std::string cases[] = {
         "",
-        "{\"format\":\"wildcatter-preferences\",\"version\":1,\"entries\":{\"a\":{\"i\":1}",
+        "{\"format\":\"preferences\",\"version\":1,\"entries\":{\"a\":{\"i\":1}",
         "[1,2,3]",
         "{\"format\":\"something-else\",\"version\":1,\"entries\":{}}",
-        "{\"format\":\"wildcatter-preferences\",\"version\":2,\"entries\":{}}",
-        "{\"format\":\"wildcatter-preferences\",\"version\":1,\"entries\":[]}",
+        "{\"format\":\"preferences\",\"version\":2,\"entries\":{}}",
+        "{\"format\":\"preferences\",\"version\":1,\"entries\":[]}",
         std::string("\xff\xfe\x00garbage", 10),
     };
     for (const std::string& text : cases) {
@@ -124,7 +124,7 @@ TEST_F(PreferenceStoreTest, UnusableFileIsMovedAsideAndStoreStartsEmpty) {
 }
 
 TEST_F(PreferenceStoreTest, BadEntriesAreSkippedAndTheRestLoads) {
-    WriteText(m_path, R"({"format":"wildcatter-preferences","version":1,"entries":{
+    WriteText(m_path, R"({"format":"preferences","version":1,"entries":{
         "good":{"i":7}, "big":{"i":4294967296}, "nan":{"f":null}, "two":{"i":1,"s":"x"},
         "kind":{"q":1}, "wrong":{"s":5}, "overflow":{"f":1e300}, "ok":{"s":"fine"}}})");
     LogCapture log;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/render/IconShapes.h"
 #include "engine/render/detail/GlShaders.h"
 #include "support/GlDriver.h"
 
@@ -53,6 +54,10 @@ TEST(GlesShaders, CompileAsGlslEs300) {
         GTEST_SKIP() << "no OpenGL ES 3 context";
     }
     testsupport::KeepGlDriverLoaded();
+    // A program's own icon shape is compiled into the quad shader with the built-in ones.
+    IconShapes::Register(IconShape::Custom5, "TestPill", "return sdBox(p, vec2(0.8, 0.4), 0.4);",
+                         "return abs(p.x) - 0.05;");
+    const std::string quadFragment = GlShaders::QuadFragment();
     struct Case {
         const char* name;
         GLenum type;
@@ -62,7 +67,7 @@ TEST(GlesShaders, CompileAsGlslEs300) {
                  {"depth vertex", GL_VERTEX_SHADER, GlShaders::DEPTH_VERTEX},
                  {"depth fragment", GL_FRAGMENT_SHADER, GlShaders::DEPTH_FRAGMENT},
                  {"quad vertex", GL_VERTEX_SHADER, GlShaders::QUAD_VERTEX},
-                 {"quad fragment", GL_FRAGMENT_SHADER, GlShaders::QUAD_FRAGMENT}};
+                 {"quad fragment", GL_FRAGMENT_SHADER, quadFragment.c_str()}};
     for (const Case& c : cases) {
         EXPECT_EQ(CompileEs(c.type, c.source), "") << c.name;
     }

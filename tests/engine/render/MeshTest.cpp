@@ -3,8 +3,8 @@
 #include <map>
 #include <tuple>
 
-#include "engine/render/MeshCache.h"
-#include "engine/render/MeshFactory.h"
+#include "engine/render/mesh/MeshCache.h"
+#include "engine/render/mesh/MeshFactory.h"
 
 using namespace engine;
 

@@ -10,15 +10,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/render/CameraComponent.h"
-#include "engine/render/LightingSettings.h"
-#include "engine/render/LineRendererComponent.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/ParticleSystemComponent.h"
-#include "engine/render/PathRendererComponent.h"
-#include "engine/render/RenderContributor.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/components/CameraComponent.h"
+#include "engine/render/components/LightingSettings.h"
+#include "engine/render/components/LineRendererComponent.h"
+#include "engine/render/components/MeshRenderer.h"
+#include "engine/render/components/ParticleSystemComponent.h"
+#include "engine/render/components/PathRendererComponent.h"
+#include "engine/render/components/RenderContributor.h"
+#include "engine/render/components/RenderSystem.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -76,7 +76,7 @@ protected:
         auto* row = bar->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
         row->SetSpacing(24);
         row->SetChildAlignment(ChildAlignment::MiddleCenter);
-        const IconShape icons[3] = {IconShape::Barrel, IconShape::JerryCan, IconShape::Canister};
+        const IconShape icons[3] = {IconShape::Star, IconShape::Heart, IconShape::Diamond};
         const uint32_t colors[3] = {0x3D7BD9, 0xE74C3C, 0x27AE60};
         const char* counts[3] = {"12", "4", "27"};
         for (int i = 0; i < 3; ++i) {
@@ -169,7 +169,7 @@ protected:
         bubble->GetTransform()->SetPosition(cam.ScreenToWorldPoint({W * 0.72f, H * 0.845f, 12}));
         bubble->GetTransform()->SetLocalScale({0.01f, 0.01f, 0.01f});
         Rounded(bubble->GetComponent<RectTransform>(), 0xFFFFFF, 40, 4, 0x1F2A38);
-        Icon(Element("Icon", bubble, {70, 70}, {-50, 0}), IconShape::Barrel, 0x3D7BD9);
+        Icon(Element("Icon", bubble, {70, 70}, {-50, 0}), IconShape::Coin, 0x3D7BD9);
         Label(Element("Need", bubble, {100, 80}, {45, 0}), "5", 60, 0x1F2A38);
     }
 

@@ -5,6 +5,7 @@
 #include "game/purchasing/SpeechBubbleAnimator.h"
 #include "game/purchasing/SpeechBubbleFraction.h"
 #include "game/purchasing/TextBubbleAnimator.h"
+#include "game/resources/ResourceIcons.h"
 #include "game/util/animation/AnimatorHelper.h"
 
 #include <gmock/gmock.h>
@@ -78,9 +79,9 @@ TEST_F(SpeechBubbleTest, RowsDrawTheirResourcesIcon) {
         RT type;
         const char* sprite;
         engine::IconShape shape;
-    } cases[] = {{RT::OIL_BARREL, "icon_oil_barrel", engine::IconShape::Barrel},
-                 {RT::JERRY_CAN, "icon_jerry_can", engine::IconShape::JerryCan},
-                 {RT::CANISTER, "icon_canister", engine::IconShape::Canister}};
+    } cases[] = {{RT::OIL_BARREL, "icon_oil_barrel", ResourceIcons::BARREL},
+                 {RT::JERRY_CAN, "icon_jerry_can", ResourceIcons::JERRY_CAN},
+                 {RT::CANISTER, "icon_canister", ResourceIcons::CANISTER}};
     for (const auto& c : cases) {
         SpeechBubbleRow* row = bubble->CreateRow(carrytest::DataOf(c.type), 1);
         ASSERT_TRUE(row && row->GetIconImage()) << c.sprite;

@@ -1,6 +1,6 @@
 #include "game/resources/CarryFixture.h"
 
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/resources/ParticlePlayback.h"
 
 namespace {

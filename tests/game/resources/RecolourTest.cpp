@@ -1,6 +1,6 @@
 #include "game/resources/CarryFixture.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/components/MeshRenderer.h"
 #include "game/core/data/MaterialColourData.h"
 #include "game/resources/BarrelMaterialSwapper.h"
 #include "game/resources/MaterialSwapper.h"

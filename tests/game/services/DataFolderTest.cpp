@@ -19,12 +19,12 @@ TEST_F(DataFolderTest, ASecondGameOnTheSameFolderIsRefused) {
     ASSERT_TRUE(Corvane::SaveAndWait());
 
     engine::DataFolderLock second;
-    EXPECT_EQ(second.Acquire(m_dir.Path()), engine::DataFolderLock::Result::HELD_ELSEWHERE);
+    EXPECT_EQ(second.Acquire(m_dir.File(Trellis::LOCK_FILE)), engine::DataFolderLock::Result::HELD_ELSEWHERE);
     EXPECT_NE(second.Error().find(std::to_string(::getpid())), std::string::npos) << second.Error();
 
     // The other way round: this process is the second game.
     Corvane::Shutdown();
-    ASSERT_EQ(second.Acquire(m_dir.Path()), engine::DataFolderLock::Result::LOCKED);
+    ASSERT_EQ(second.Acquire(m_dir.File(Trellis::LOCK_FILE)), engine::DataFolderLock::Result::LOCKED);
     EXPECT_FALSE(Corvane::Init(m_dir.Path()));
     EXPECT_FALSE(Corvane::IsReady());
     EXPECT_NE(Corvane::InitError().find(m_dir.Path()), std::string::npos) << Corvane::InitError();

@@ -4,7 +4,7 @@
 #include "engine/anim/AnimatorComponent.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/core/FlowFixture.h"
 #include "game/persistence/records/HybridSaveManager.h"

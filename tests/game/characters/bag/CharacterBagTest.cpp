@@ -12,6 +12,7 @@
 #include "game/persistence/records/HybridSaveRecords.h"
 #include "game/resources/storage/StorageAreaInput.h"
 #include "game/resources/storage/StorageAreaOutput.h"
+#include "game/util/haptics/HapticHook.h"
 
 #include <gmock/gmock.h>
 
@@ -140,6 +141,24 @@ TEST_F(CharacterBagTest, FullReceiverTakesNothingAndMovingOnStopsThePassButNotTh
     EXPECT_EQ(roomy->GetNumStoredResources(RT::COUNT), 1);
     EXPECT_GT(roomy->GetBubblePulses(), bubblePulses) << "the flying item was still received";
     EXPECT_EQ(flying->GetTransform()->GetParent(), roomy->GetTransform());
+}
+
+TEST_F(CharacterBagTest, ThePlayersBagPulsesForEveryItemPickedUpAndDeliveredAndAWorkersNever) {
+    int pulses = 0;
+    HapticHook::SetSink([&pulses](HapticPulse p) { pulses += p == HapticPulse::LIGHT; });
+    auto* player = MakeBag<CharacterBagPlayer>("player");
+    auto* worker = MakeBag<CharacterBagWorker>("worker_a");
+    Load(player, {RT::OIL_BARREL, RT::OIL_BARREL});
+    Load(worker, {RT::OIL_BARREL});
+    EXPECT_EQ(pulses, 2);
+    Step(20);
+    MakePool();
+    StorageAreaInput* input = MakeInput(RT::OIL_BARREL, {3, 1, 3});
+    player->DeliverItems(input);
+    Step(60);
+    EXPECT_EQ(input->GetNumStoredResources(RT::COUNT), 2);
+    EXPECT_EQ(pulses, 4) << "one more as each item lands";
+    HapticHook::SetSink({});
 }
 
 TEST_F(CharacterBagTest, ItemsAboveAShrunkenCapacityStayAndAreDeliveredLikeTheOthers) {

@@ -9,10 +9,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "engine/render/CameraComponent.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/ParticleSystemComponent.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/components/CameraComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
+#include "engine/render/components/RenderSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/CameraComponent.h"
+#include "engine/render/components/CameraComponent.h"
 
 #include <gtest/gtest.h>
 

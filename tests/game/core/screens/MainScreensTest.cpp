@@ -4,8 +4,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
-#include "engine/render/CameraComponent.h"
-#include "engine/render/LightingSettings.h"
+#include "engine/render/components/CameraComponent.h"
+#include "engine/render/components/LightingSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -22,6 +22,12 @@
 #include "game/core/ui/TextTarget.h"
 #include "game/core/ui/ToggleSwitchAnimator.h"
 #include "game/persistence/store/SaveKeys.h"
+#include "game/util/audio/AudioManager.h"
+#include "game/util/audio/AudioSoundList.h"
+#include "game/util/haptics/HapticsManager.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 
 namespace {
 
@@ -213,6 +219,58 @@ TEST_F(MainScreensTest, TheSettingsButtonOpensThePopUpWhoseSwitchesAndCloseButto
     Tap(ButtonAction(popUp->GetGameObject(), "OnClosePressed")->GetGameObject());
     Seconds(0.5);
     EXPECT_EQ(m_world->FindObjectOfType<TQUserInterface::PopUpSettings>(true), nullptr);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+namespace {
+// A gamepad that can rumble, counting its pulses.
+class PadHaptics : public TQHaptics::Haptics::HapticsBase {
+public:
+    explicit PadHaptics(int* pulses) : m_pulses(pulses) {}
+    bool IsSupported() override { return true; }
+    void Trigger(TQHaptics::Haptics::HapticType) override { ++*m_pulses; }
+
+private:
+    int* m_pulses;
+};
+} // namespace
+
+TEST_F(MainScreensTest, TheSoundSwitchSilencesEffectsAtOnceAndAPadBringsTheHapticsSwitch) {
+    m_playerStartsPlay = false;
+    StartMain();
+    ASSERT_TRUE(RunUntil([] { return Count("IntroEvent") > 0; }));
+    TQAudio::AudioManager* audio = Trellis::Audio();
+    ASSERT_TRUE(audio && audio->GetChannel(TQAudio::AudioManager::CHANNEL_SFX))
+        << "the main scene starts the sound";
+    ASSERT_NE(Trellis::Haptics(), nullptr);
+    int pulses = 0;
+    Trellis::Haptics()->Initialise(std::make_unique<PadHaptics>(&pulses));
+    Seconds(1);
+    const auto effectsClip = [&] { return audio->GetAudioSourceForChannel(2)->GetClip(); };
+    const auto snapshot = [&] {
+        engine::AudioMixer* mixer = audio->GetAudioSourceForChannel(2)->GetOutputGroup()->GetMixer();
+        return mixer->GetCurrentSnapshot()->name;
+    };
+    const TQAudio::AudioSoundList& sounds = Corvane::GetAudioSoundList();
+
+    Tap(ButtonAction(Top()->GetGameObject(), "OnPress")->GetGameObject());
+    auto* popUp = m_world->FindObjectOfType<TQUserInterface::PopUpSettings>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(effectsClip(), sounds.ButtonPositive.audioClip) << "the pop-up opens with the positive sound";
+    EXPECT_GE(pulses, 1) << "the press of the settings button gave a selection pulse";
+    Seconds(0.5);
+    Tap(ButtonAction(popUp->GetGameObject(), "OnSoundTogglePressed")->GetGameObject());
+    EXPECT_FALSE(Corvane::GetBool(SaveKeys::SFX_ENABLED, true));
+    EXPECT_EQ(snapshot(), "Music") << "effects are silenced at once";
+    EXPECT_EQ(effectsClip(), sounds.ButtonNegative.audioClip);
+
+    ScreenButtonAction* haptics = ButtonAction(popUp->GetGameObject(), "OnHapticTogglePressed");
+    ASSERT_NE(haptics, nullptr) << "a pad that can rumble shows the haptics switch";
+    Tap(haptics->GetGameObject());
+    EXPECT_FALSE(Corvane::GetBool(SaveKeys::HAPTIC_ENABLED, true));
+    const int before = pulses;
+    Corvane::TriggerHaptics(TQHaptics::Haptics::HapticType::HEAVY);
+    EXPECT_EQ(pulses, before) << "switched off";
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

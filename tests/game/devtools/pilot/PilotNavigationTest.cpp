@@ -11,7 +11,7 @@
 #include "engine/nav/NavMeshGround.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/CameraComponent.h"
+#include "engine/render/components/CameraComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "game/machines/MachineFixture.h"
 
-#include "engine/render/ParticleSystemComponent.h"
+#include "engine/render/components/ParticleSystemComponent.h"
 #include "engine/rope/RopeComponent.h"
 #include "game/machines/extensions/CentrifugalPumpExtension.h"
 #include "game/machines/extensions/MachineExtensionContainer.h"

@@ -1,0 +1,28 @@
+#include "game/core/data/GameTagsLayers.h"
+
+#include "engine/core/Layers.h"
+#include "engine/physics/PhysicsSystem.h"
+
+void GameTagsLayers::Register() {
+    // Slots are fixed so a layer's number means the same in every run.
+    const char* names[] = {LAYER_WORLD,    LAYER_PLAYER,    LAYER_RESOURCE_ITEM,
+                           LAYER_PIPELINE, LAYER_CONNECTOR, LAYER_INTERACTION,
+                           LAYER_UI,       LAYER_WORKER,    LAYER_VEHICLE};
+    int slot = 1;
+    for (const char* name : names) {
+        engine::Layers::Define(slot++, name);
+    }
+    // Items and interaction zones only ever wait for characters: they never meet one another.
+    const char* quiet[] = {LAYER_RESOURCE_ITEM, LAYER_PIPELINE, LAYER_CONNECTOR, LAYER_INTERACTION};
+    for (const char* a : quiet) {
+        for (const char* b : quiet) {
+            engine::PhysicsSystem::SetDefaultLayerCollision(a, b, false);
+        }
+    }
+}
+
+namespace {
+// Before main: scenes may be loaded by any program that links the game (the game, the content check,
+// the tests), and all of them need the names.
+const bool g_registered = (GameTagsLayers::Register(), true);
+} // namespace

@@ -1,0 +1,109 @@
+// The content check over a copy of the shipped assets with one fault put in: the copy as shipped is
+// clean, and each altered copy gives exactly one line that names the stage, the object and the field.
+#include "game/devtools/content/ContentChecker.h"
+
+#include "engine/core/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The first object of that name anywhere in the scene.
+json* FindObject(json& node, const std::string& name) {
+    if (node.is_object()) {
+        if (node.value("name", "") == name) {
+            return &node;
+        }
+        if (auto it = node.find("children"); it != node.end()) {
+            if (json* found = FindObject(*it, name)) {
+                return found;
+            }
+        }
+        if (auto it = node.find("objects"); it != node.end()) {
+            return FindObject(*it, name);
+        }
+    } else if (node.is_array()) {
+        for (json& child : node) {
+            if (json* found = FindObject(child, name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class ShippedContentKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("wc_shipped_" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::copy(WC_ASSETS_DIR, m_dir, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        fs::remove_all(m_dir);
+        engine::Resources::Clear();
+    }
+    std::vector<std::string> Check() {
+        devtools::ContentChecker checker(m_dir.string());
+        std::vector<std::string> lines = checker.Run().Lines();
+        engine::Resources::Clear();
+        return lines;
+    }
+    // Rewrites one component override of an object in a stage scene of the copy.
+    void Override(const std::string& scene, const std::string& object, const std::string& component,
+                  const std::string& field, const json& value) {
+        const fs::path file = m_dir / "scenes" / (scene + ".json");
+        json j = json::parse(std::ifstream(file));
+        json* o = FindObject(j, object);
+        ASSERT_NE(o, nullptr) << object;
+        (*o)["overrides"][component][field] = value;
+        std::ofstream(file) << j.dump(2);
+    }
+    std::string IdOf(const std::string& scene, const std::string& object, const std::string& component,
+                     const std::string& field) {
+        json j = json::parse(std::ifstream(m_dir / "scenes" / (scene + ".json")));
+        json* o = FindObject(j, object);
+        return o ? (*o)["overrides"][component].value(field, "") : "";
+    }
+    fs::path m_dir;
+};
+
+} // namespace
+
+TEST_F(ShippedContentKeysTest, TheShippedAssetsAreClean) {
+    EXPECT_EQ(Check(), std::vector<std::string>{});
+}
+
+TEST_F(ShippedContentKeysTest, AnIdEndingInADigitIsRejectedNamingTheObjectAndField) {
+    Override("Desert_Stage2", "OilPipe1", "OilPipeExtension", "m_extensionID", "s2_oil_pipe1");
+    const std::vector<std::string> lines = Check();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(
+        lines[0].find("scenes/Desert_Stage2.json: Desert_Stage2_Site/Gameplay/OilPipe1: "
+                      "OilPipeExtension field m_extensionID: data key \"s2_oil_pipe1\" ends in a digit"),
+        std::string::npos)
+        << lines[0];
+}
+
+TEST_F(ShippedContentKeysTest, TwoObjectsOfAStageSharingADataKeyAreRejected) {
+    const std::string stationID = IdOf("Jungle_Stage3", "OilStation", "CentralOilStation", "m_machineID");
+    ASSERT_FALSE(stationID.empty());
+    // The still's purchases would be restored from the station's records.
+    Override("Jungle_Stage3", "Still", "DistillationPlant", "m_machineID", stationID);
+    const std::vector<std::string> lines = Check();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("scenes/Jungle_Stage3.json: Jungle_Stage3_Site/Gameplay/Still: DistillationPlant "
+                            "field m_machineID: data key \"" +
+                            stationID + "\" is also the key of Jungle_Stage3_Site/Gameplay/OilStation"),
+              std::string::npos)
+        << lines[0];
+}
