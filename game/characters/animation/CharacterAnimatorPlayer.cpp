@@ -108,26 +108,24 @@ void CharacterAnimatorPlayer::PlayTransportOff(Movement movementType, Callback c
     PlayTransport(movementType, false, std::move(callback));
 }
 
-void CharacterAnimatorPlayer::PlayTransport(Movement movementType, bool on, Callback callback) {
-    const char* state = nullptr;
-    float crossFade = 0;
+const char* CharacterAnimatorPlayer::TransportState(Movement movementType, bool on) {
     switch (movementType) {
     case Movement::SEGWAY:
-        state = on ? ANIM_SEGWAY_ON : ANIM_SEGWAY_OFF;
-        crossFade = CROSS_FADE_SEGWAY;
-        break;
+        return on ? ANIM_SEGWAY_ON : ANIM_SEGWAY_OFF;
     case Movement::HOVERBOARD:
-        state = on ? ANIM_HOVERBOARD_ON : ANIM_HOVERBOARD_OFF;
-        crossFade = CROSS_FADE_HOVERBOARD;
-        break;
+        return on ? ANIM_HOVERBOARD_ON : ANIM_HOVERBOARD_OFF;
     case Movement::ROLLERBLADES:
-        state = on ? ANIM_ROLLERBLADES_ON : ANIM_ROLLERBLADES_OFF;
-        crossFade = CROSS_FADE_ROLLERBLADES;
-        break;
+        return on ? ANIM_ROLLERBLADES_ON : ANIM_ROLLERBLADES_OFF;
     default:
-        break;
+        return nullptr;
     }
-    if (state) {
+}
+
+void CharacterAnimatorPlayer::PlayTransport(Movement movementType, bool on, Callback callback) {
+    if (const char* state = TransportState(movementType, on)) {
+        const float crossFade = movementType == Movement::HOVERBOARD     ? CROSS_FADE_HOVERBOARD
+                                : movementType == Movement::ROLLERBLADES ? CROSS_FADE_ROLLERBLADES
+                                                                         : CROSS_FADE_SEGWAY;
         PlayWithCallback(state, crossFade, 0, std::move(callback));
     } else if (callback) {
         // On foot there is nothing to put on or take off.

@@ -54,6 +54,8 @@ public:
     // FOOT (or any value without a ride) plays nothing and calls back at once.
     void PlayTransportOn(GameEnums::CharacterMovementType movementType, Callback callback);
     void PlayTransportOff(GameEnums::CharacterMovementType movementType, Callback callback);
+    // The get-on (on) or get-off state of a ride; null on foot.
+    static const char* TransportState(GameEnums::CharacterMovementType movementType, bool on);
     // On: completes when "Buff_transform" has played. Off: completes at once.
     void ToggleBuffMode(bool isBuff, Callback changeComplete);
     void PlayDrillHitParticle();

@@ -19,6 +19,7 @@
 #include "game/characters/player/PlayerInput.h"
 #include "game/characters/player/PlayerStartHooks.h"
 #include "game/characters/player/TQInput.h"
+#include "game/characters/transport/PlayerTransport.h"
 #include "game/core/TimeController.h"
 #include "game/core/data/GameTagsLayers.h"
 #include "game/core/events/GameplayEvents.h"
@@ -78,6 +79,7 @@ void Player::Awake() {
     CharacterBase::Awake();
     m_stateMachine = std::make_unique<TQGameplay::StateMachine>(States::COUNT);
     m_input = GetComponent<PlayerInput>();
+    m_transport = GetComponent<PlayerTransport>();
     m_normalScale = GetTransform()->GetLocalScale();
     m_moveBlocks.fill(0);
     m_moveBlocks[static_cast<int>(MoveBlock::GAME_NOT_STARTED)] = 1;
@@ -334,7 +336,11 @@ void Player::ApplyMovement() {
         right = right.SqrLength() > 0 ? right.Normalized() : Vec3::Right();
         forward = forward.SqrLength() > 0 ? forward.Normalized() : Vec3::Forward();
     }
-    const float speed = ConfigParams::Instance().movementSpeed + m_additionalSpeed;
+    float speed = ConfigParams::Instance().movementSpeed + m_additionalSpeed;
+    // A ride carries the player faster than its feet.
+    if (const PlayerTransport* transport = m_transport.Get()) {
+        speed *= transport->GetSpeedMultiplier();
+    }
     const Vec3 velocity = right * (input.x * speed) + forward * (input.z * speed);
     // The plane carries no height; the body stays on the ground by construction.
     body->SetVelocity(Vec3(velocity.x, 0, velocity.z));

@@ -12,6 +12,7 @@
 
 class IPlayerInteractionInterface;
 class PlayerInput;
+class PlayerTransport;
 class MachineExtensionBase;
 
 class Player : public CharacterBase {
@@ -104,6 +105,7 @@ private:
 
     std::unique_ptr<TQGameplay::StateMachine> m_stateMachine;
     engine::Handle<PlayerInput> m_input;
+    engine::Handle<PlayerTransport> m_transport;
     IPlayerInteractionInterface* m_interactionArea = nullptr;
     engine::HandleBase m_interactionAreaOwner;
     engine::Handle<engine::Transform> m_introInitPoint;

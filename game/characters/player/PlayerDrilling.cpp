@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/transport/PlayerTransport.h"
 #include "game/core/GameManager.h"
 #include "game/core/camera/CameraController.h"
 #include "game/persistence/Corvane.h"
@@ -116,7 +117,14 @@ engine::Routine PlayerDrilling::Sequence(engine::Vec3 deposit, Callback enablePo
     player = GetPlayer();
     animator = player ? player->GetCharacterAnimator() : nullptr;
     if (animator) {
-        animator->PlayDrillingAnimation(nullptr);
+        // When the spin ends the ride, if its time is not up, comes back under the player's feet.
+        engine::Handle<Player> driller(player);
+        animator->PlayDrillingAnimation([driller] {
+            Player* p = driller.Get();
+            if (PlayerTransport* transport = PlayerTransport::For(p)) {
+                transport->FinishedDrilling(p->GetCharacterMovementType());
+            }
+        });
     }
     co_await engine::WaitSeconds{DRILL_PUSH_BACK_DELAY};
     SwitchCamera(false);

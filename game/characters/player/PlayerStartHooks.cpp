@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/components/CameraComponent.h"
+#include "game/characters/transport/PlayerTransport.h"
 #include "game/core/GameManager.h"
 #include "game/core/camera/CameraController.h"
 #include "game/core/events/GameplayEvents.h"
@@ -47,7 +48,8 @@ engine::Transform* PlayerStartHooks::FindMainCamera() {
     return camera ? camera->GetTransform() : nullptr;
 }
 
-bool PlayerStartHooks::IsEquipFinished(const Player*) {
-    // On foot there is no get-on or get-off animation to wait for.
-    return true;
+bool PlayerStartHooks::IsEquipFinished(const Player* player) {
+    // Without a transport there is no get-on or get-off animation to wait for.
+    const PlayerTransport* transport = PlayerTransport::For(player);
+    return !transport || transport->HasFinishedEquipAnimation();
 }

@@ -19,6 +19,7 @@
 #include "game/core/screens/StageCompleteScreen.h"
 #include "game/core/screens/StartScreen.h"
 #include "game/devtools/DevCommands.h"
+#include "game/meta/mysterybox/PopUpMysteryBox.h"
 #include "game/purchasing/PurchaseArea.h"
 #include "game/services/PopUpBase.h"
 
@@ -214,6 +215,17 @@ bool Pilot::ClosePopUp(float deltaTime) {
         engine::World::Current().FindObjectsOfType(popUps);
         for (auto it = popUps.rbegin(); it != popUps.rend(); ++it) {
             if ((*it)->IsCounted() && !(*it)->IsClosing()) {
+                // A mystery box's reward is taken once the reel has stopped; the pop-up closes itself.
+                if (auto* box = dynamic_cast<PopUpMysteryBox*>(*it)) {
+                    if (box->IsOfferShown() && !box->IsPopUpClosing()) {
+                        if (m_settings.logTasks) {
+                            engine::Log("pilot: claiming the mystery box's reward");
+                        }
+                        box->PressClaimButton();
+                    }
+                    m_popUpTime = 0;
+                    break;
+                }
                 if (m_settings.logTasks) {
                     engine::Log("pilot: closing the pop-up " + (*it)->GetGameObject()->GetName());
                 }

@@ -9,6 +9,7 @@
 #include "game/resources/ResourceItem.h"
 #include "game/resources/storage/StorageAreaInput.h"
 #include "game/resources/storage/StorageAreaOutput.h"
+#include "game/vehicles/drops/DroppablePackage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,8 @@ const char* TaskKindName(TaskKind kind) {
         return "grab rope end";
     case TaskKind::CONNECT:
         return "plug in rope end";
+    case TaskKind::OPEN_CRATE:
+        return "open crate";
     }
     return "?";
 }
@@ -167,6 +170,9 @@ Task Planner::Choose(const StageView& view, GameEnums::ExtensionType heldType) c
             return t;
         }
     } else {
+        if (Task t = OpenCrate(view); t.kind != TaskKind::NONE) {
+            return t;
+        }
         if (Task t = Drill(view); t.kind != TaskKind::NONE) {
             return t;
         }
@@ -252,6 +258,26 @@ Task Planner::Drill(const StageView& view) const {
         MakeTask(TaskKind::DRILL, best->position, best->pipe.Get(), "drilling the deposit " + best->label);
     task.standStill = true;
     task.arriveRadius = 0.35f;
+    return task;
+}
+
+Task Planner::OpenCrate(const StageView& view) const {
+    const CrateInfo* best = nullptr;
+    float bestDistance = CRATE_DETOUR;
+    for (const CrateInfo& c : view.crates) {
+        const float d = GroundDistance(view.worker.position, c.zoneCenter);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &c;
+        }
+    }
+    if (!best) {
+        return {};
+    }
+    Task task = MakeTask(TaskKind::OPEN_CRATE, best->zoneCenter, best->crate.Get(),
+                         "opening the crate " + best->label);
+    task.standStill = true;
+    task.arriveRadius = 0.4f;
     return task;
 }
 

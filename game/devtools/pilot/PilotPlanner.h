@@ -3,7 +3,7 @@
 // carried rope end, drill a fresh deposit, fetch a free rope end that some machine can take, and
 // otherwise keep goods flowing: pick up what something still needs, pay purchase areas, feed the
 // machines whose products are still wanted, fill the vehicle, and wait by a machine when nothing
-// can be done yet.
+// can be done yet. A crate that has landed near the worker is opened on the way.
 #include "game/devtools/pilot/PilotStageView.h"
 #include "game/devtools/pilot/PilotTask.h"
 
@@ -11,6 +11,9 @@ namespace pilot {
 
 class Planner {
 public:
+    // A crate this close to the worker is worth the detour, as for someone walking by.
+    static constexpr float CRATE_DETOUR = 9.0f;
+
     // How many items of each type the stage still wants: every open purchase area's remaining count
     // plus what the inputs should get so that their products cover what is wanted of them.
     static Counts Demand(const StageView& view);
@@ -24,6 +27,7 @@ private:
     Task Connect(const StageView& view, GameEnums::ExtensionType heldType) const;
     Task Drill(const StageView& view) const;
     Task Grab(const StageView& view) const;
+    Task OpenCrate(const StageView& view) const;
     // The best place to unload at; sinkNeeds gets what it still wants, sinkStarving whether its
     // machine stands idle for want of input.
     Task Deliver(const StageView& view, const std::vector<int>& wants, Counts& sinkNeeds,

@@ -20,6 +20,7 @@
 #include "game/resources/ResourceItem.h"
 #include "game/resources/storage/StorageAreaInput.h"
 #include "game/resources/storage/StorageAreaOutput.h"
+#include "game/vehicles/drops/DroppablePackage.h"
 
 #include <algorithm>
 #include <map>
@@ -85,6 +86,7 @@ struct Found {
     std::vector<MachineResourceDependant*> dependants;
     std::vector<MachineExtensionBase*> extensions;
     std::vector<OilPipeExtension*> pipes;
+    std::vector<DroppablePackage*> crates;
 };
 
 enum Kind : unsigned {
@@ -96,6 +98,7 @@ enum Kind : unsigned {
     DEPENDANT = 1u << 5,
     EXTENSION = 1u << 6,
     PIPE = 1u << 7,
+    CRATE = 1u << 8,
 };
 
 unsigned Classify(engine::Component* c) {
@@ -113,6 +116,7 @@ unsigned Classify(engine::Component* c) {
     kind |= dynamic_cast<MachineResourceDependant*>(c) ? DEPENDANT : 0u;
     kind |= dynamic_cast<MachineExtensionBase*>(c) ? EXTENSION : 0u;
     kind |= dynamic_cast<OilPipeExtension*>(c) ? PIPE : 0u;
+    kind |= dynamic_cast<DroppablePackage*>(c) ? CRATE : 0u;
     kinds.emplace(name, kind);
     return kind;
 }
@@ -149,6 +153,9 @@ Found Scan(const engine::World& world) {
         }
         if (kind & PIPE) {
             found.pipes.push_back(static_cast<OilPipeExtension*>(c));
+        }
+        if (kind & CRATE) {
+            found.crates.push_back(static_cast<DroppablePackage*>(c));
         }
     }
     return found;
@@ -358,6 +365,20 @@ void ReadSockets(const Found& found, std::vector<SocketInfo>& out) {
         }
     }
 }
+void ReadCrates(const Found& found, std::vector<CrateInfo>& out) {
+    for (DroppablePackage* crate : found.crates) {
+        if (!Live(crate) || !crate->CanInteract()) {
+            continue;
+        }
+        const auto* self = static_cast<const IPlayerInteractionInterface*>(crate);
+        engine::Collider* zone =
+            FindCollider(crate->GetGameObject(), GameTagsLayers::LAYER_INTERACTION,
+                         [self](const engine::Collider* c) { return InteractionOf(c) == self; });
+        if (zone) {
+            out.push_back({crate, zone->GetBounds().Center(), Label(crate)});
+        }
+    }
+}
 } // namespace
 
 StageView StageView::Read() {
@@ -373,6 +394,7 @@ StageView StageView::Read() {
     ReadDeposits(found, view.deposits);
     ReadExtensions(found, view.extensions);
     ReadSockets(found, view.sockets);
+    ReadCrates(found, view.crates);
     return view;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the pilot sees of the stage at one moment, as a person looking at the screen would: where the
 // machine outputs are and what lies on them, the inputs and how full they are, the open purchase areas
-// and what their bubbles still ask for, undrilled deposits, free rope ends and free sockets, and what
-// the worker carries. Read-only: nothing here changes the game.
+// and what their bubbles still ask for, undrilled deposits, free rope ends and free sockets, crates
+// that can be opened, and what the worker carries. Read-only: nothing here changes the game.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/core/data/GameEnums.h"
@@ -14,6 +14,7 @@
 class MachineBase;
 class MachineExtensionBase;
 class OilPipeExtension;
+class DroppablePackage;
 class Player;
 class PurchaseArea;
 class StorageAreaInput;
@@ -86,6 +87,12 @@ struct SocketInfo {
     std::string label;
 };
 
+struct CrateInfo {
+    engine::Handle<DroppablePackage> crate;
+    engine::Vec3 zoneCenter; // where to stand to open it
+    std::string label;
+};
+
 struct WorkerInfo {
     engine::Handle<Player> player;
     engine::Vec3 position;
@@ -108,6 +115,7 @@ struct StageView {
     std::vector<DepositInfo> deposits;
     std::vector<ExtensionInfo> extensions;
     std::vector<SocketInfo> sockets;
+    std::vector<CrateInfo> crates; // crates on the ground that can be opened now
 
     // Everything above, as it stands in the current world.
     static StageView Read();

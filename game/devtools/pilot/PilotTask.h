@@ -16,6 +16,7 @@ enum class TaskKind {
     DRILL,          // stand on an undrilled deposit
     GRAB_EXTENSION, // walk into a free rope end
     CONNECT,        // carry the rope end into a machine's socket
+    OPEN_CRATE,     // stand in a dropped crate's zone until it opens
 };
 
 const char* TaskKindName(TaskKind kind);

@@ -10,7 +10,8 @@ GameSettings MakeBuiltInGameSettings() {
     MysteryBoxSettings& box = g.mysteryBoxSettings;
     box.mysteryBoxStartingDropTimeMS = 45000;
     box.timeMSBetweenMysteryBoxDrops = 60000;
-    box.rewardOrder = {"hoverboard", "production", "segway", "carry", "resources"};
+    box.rewardOrder = {"reward_hoverboard", "reward_production", "reward_segway", "reward_carry",
+                       "reward_extra_resources"};
     MysteryBoxRewardSettings& reward = box.mysteryBoxRewardSettings;
     reward.skateboardTimeMS = 30000;
     reward.segwayTimeMS = 30000;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/util/animation/AnimatorHelper.h"
 
+#include <algorithm>
 #include <memory>
 
 float AnimationDeadline::StateLength(const TQCore::AnimatorHelper* helper, const std::string& state,
@@ -36,8 +37,12 @@ engine::Routine AnimationDeadline::PlayAndWait(engine::Handle<TQCore::AnimatorHe
     auto done = std::make_shared<bool>(false);
     helper->Play(
         state, [done] { *done = true; }, 0, false, 0, layer);
+    co_await WaitForCallback(done, length);
+}
+
+engine::Routine AnimationDeadline::WaitForCallback(std::shared_ptr<bool> done, float stateLength) {
     float elapsed = 0;
-    const float limit = length + MARGIN;
+    const float limit = std::max(0.0f, stateLength) + MARGIN;
     while (!*done && elapsed < limit) {
         co_await engine::NextFrame{};
         elapsed += engine::Time::DeltaTime();

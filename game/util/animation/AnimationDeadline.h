@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <memory>
 #include <string>
 
 namespace TQCore {
@@ -23,4 +24,7 @@ public:
     // state's length plus MARGIN, whichever comes first. Ends at once without a helper or a state.
     static engine::Routine PlayAndWait(engine::Handle<TQCore::AnimatorHelper> helper, std::string state,
                                        int layer);
+    // Ends once *done is set (by the callback of a state someone else played), or after stateLength
+    // plus MARGIN; a negative length (no such state) waits MARGIN only.
+    static engine::Routine WaitForCallback(std::shared_ptr<bool> done, float stateLength);
 };

@@ -8,8 +8,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "game/characters/player/Player.h"
+#include "game/core/events/GameplayEvents.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/ProgressManager.h"
+#include "game/persistence/store/SaveKeys.h"
 #include "game/services/Trellis.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +60,17 @@ protected:
         }
     }
     void SetLevel(int level) { Trellis::Progress()->OverrideLevel(level); }
+    // The authored player, whose level intro was played before: play starts at once on the intro event.
+    Player* SpawnReturningPlayer(engine::Vec3 position = {}) {
+        Corvane::SetBool(SaveKeys::BOOL_VALUE, true, Player::IntroSubKey(Trellis::CurrentLevel()));
+        engine::GameObject* go = engine::Instantiate("Prefabs/Characters/Player");
+        go->GetTransform()->SetPosition(position);
+        auto* player = go->GetComponent<Player>();
+        Step();
+        GameplayEvents::SendIntroEvent();
+        Step(2);
+        return player;
+    }
 
     testsupport::TempDir m_dir;
     std::unique_ptr<engine::World> m_world;

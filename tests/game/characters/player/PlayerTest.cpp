@@ -36,17 +36,6 @@ protected:
         Input::Reset();
         CarryFixture::TearDown();
     }
-    // A player whose level intro was played before: play starts at once on the intro event.
-    Player* SpawnReturningPlayer(Vec3 position = {}) {
-        Corvane::SetBool(SaveKeys::BOOL_VALUE, true, Player::IntroSubKey(Trellis::CurrentLevel()));
-        engine::GameObject* go = engine::Instantiate("Prefabs/Characters/Player");
-        go->GetTransform()->SetPosition(position);
-        auto* player = go->GetComponent<Player>();
-        Step();
-        GameplayEvents::SendIntroEvent();
-        Step(2);
-        return player;
-    }
     // Each frame begins a new input frame, as the input system does.
     void Frame(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -275,3 +275,28 @@ TEST(PilotPlannerChoice, NoWorkerNoTask) {
 }
 
 } // namespace
+
+namespace {
+
+// A landed crate near the way is opened, standing in its zone; one across the site is left alone.
+TEST(PilotPlannerChoice, OpensACrateThatLiesOnTheWay) {
+    StageView view = WorkerAt({0, 0, 0});
+    view.outputs.push_back(Output({-6, 0, 0}, BARREL, {{{-6, 0, 0}, BARREL}}));
+    view.purchases.push_back(Area({8, 0, 0}, {5, 0, 0}));
+    pilot::CrateInfo far;
+    far.zoneCenter = {0, 0, Planner::CRATE_DETOUR + 1};
+    view.crates.push_back(far);
+    EXPECT_EQ(Planner().Choose(view, ET::NONE).kind, TaskKind::COLLECT);
+
+    pilot::CrateInfo near;
+    near.zoneCenter = {3, 0, 2};
+    view.crates.push_back(near);
+    const Task task = Planner().Choose(view, ET::NONE);
+    EXPECT_EQ(task.kind, TaskKind::OPEN_CRATE);
+    EXPECT_TRUE(task.standStill);
+    EXPECT_FLOAT_EQ(task.target.x, 3);
+    EXPECT_EQ(Planner().Choose(view, ET::WIND_MILL).kind, TaskKind::OPEN_CRATE)
+        << "a rope end in hand waits for a socket; the crate does not";
+}
+
+} // namespace
