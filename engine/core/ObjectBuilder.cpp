@@ -32,6 +32,12 @@ bool ReadVec3(const json& j, Vec3& out) {
            JsonToFloat(j[2], out.z);
 }
 
+// The node's "name" when it is text; a name of another kind is reported where the object is made.
+std::string NameOf(const json& node, const char* fallback) {
+    const auto name = node.find("name");
+    return name != node.end() && name->is_string() ? name->get<std::string>() : std::string(fallback);
+}
+
 std::string JoinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
@@ -123,8 +129,8 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     auto tpl = node.find("template");
     if (tpl != node.end()) {
         // Not built yet: named as the file names it.
-        const std::string where = JoinPath(parent ? PathOf(parent->GetGameObject()) : std::string(),
-                                           node.value("name", std::string("(unnamed)")));
+        const std::string where =
+            JoinPath(parent ? PathOf(parent->GetGameObject()) : std::string(), NameOf(node, "(unnamed)"));
         if (!tpl->is_string()) {
             Error(where, "\"template\" should be a resource path");
             return nullptr;
@@ -156,7 +162,7 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     } else {
         // A top object stays inactive until the whole file is built and linked, so no Awake runs
         // before every reference in the file resolves.
-        go = world.CreateGameObject(node.value("name", std::string("GameObject")), parent);
+        go = world.CreateGameObject(NameOf(node, "GameObject"), parent);
         if (top) {
             go->SetActive(false);
         }
@@ -198,8 +204,12 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
 }
 
 void ObjectBuilder::ApplyObjectProps(GameObject* go, const json& node, bool top, bool& authoredActive) {
-    if (auto n = node.find("name"); n != node.end() && n->is_string()) {
-        go->SetName(n->get<std::string>());
+    if (auto n = node.find("name"); n != node.end()) {
+        if (n->is_string()) {
+            go->SetName(n->get<std::string>());
+        } else {
+            Error(go, "\"name\" should be text");
+        }
     }
     if (auto id = node.find("id"); id != node.end()) {
         if (id->is_string()) {

@@ -179,8 +179,13 @@ TEST_F(ScenesTest, LoadAllFindsEveryAssetOfATypeUnderAFolder) {
 
 TEST_F(ScenesTest, MissingAndMalformedContentIsReportedNotFatal) {
     Write("resources/Prefabs/Bad.json", "{ not json");
+    // Found by the scene fuzzer: a name that is not text threw out of the builder.
+    Write("resources/Prefabs/Numbered.json", R"({"root": {"name": 5, "children": [{"name": [1]},
+        {"name": {"a": 1}, "template": "Prefabs/Machine"}]}})");
     World world;
     EXPECT_EQ(Instantiate("Prefabs/Bad"), nullptr);
+    EXPECT_NE(Instantiate("Prefabs/Numbered"), nullptr);
+    EXPECT_TRUE(Logged("\"name\" should be text"));
     EXPECT_EQ(Instantiate("Prefabs/Missing"), nullptr);
     EXPECT_EQ(Instantiate("../../etc/passwd"), nullptr);
     bool called = false;
