@@ -1,5 +1,6 @@
 // The crash harness: the game is killed (SIGKILL, no chance to flush) at random moments of headless
-// pilot play and started again on the same data folder, many times. After every kill the store must
+// pilot play and started again on the same data folder, many times (after a first run that plays one
+// stage, so there is saved progress to lose). After every kill the store must
 // load as it is (nothing set aside, no damaged bucket) and the progress must never go back: neither
 // below what the store held before, nor below a stage the pilot reported complete (it reports once the
 // completion's flush is on disk).
@@ -67,8 +68,17 @@ TEST(CrashHarness, KillsAtRandomMomentsNeverLoseSavedProgress) {
     testsupport::TempDir dir;
     const std::string log = dir.File("run.log");
 
+    // A first run plays one stage to its end, so the kills start from saved progress however slow the
+    // build (a sanitizer build may complete no stage within a kill's delay).
+    ASSERT_EQ(
+        e2e::Run({WILDCATTER_BIN, "--headless", "--autoplay", "--stages", "1", "--data-dir", dir.Path()},
+                 log),
+        0)
+        << testsupport::ReadText(log);
+    Progress best = ReportedProgress(testsupport::ReadText(log), {0, 0});
+    ASSERT_GT(best, Progress(0, 0)) << testsupport::ReadText(log);
+
     Figures figures;
-    Progress best{0, 0};
     for (int i = 0; i < kills; ++i) {
         const pid_t pid =
             e2e::Launch({WILDCATTER_BIN, "--headless", "--autoplay", "--data-dir", dir.Path()}, log);
@@ -122,7 +132,6 @@ TEST(CrashHarness, KillsAtRandomMomentsNeverLoseSavedProgress) {
                 seed, maxDelayMs, figures.kills, figures.unreadableStores, figures.setAsideFiles,
                 figures.regressions, figures.endedByThemselves, figures.stagesReported, figures.reached.first,
                 figures.reached.second);
-    EXPECT_GT(best, Progress(0, 0)) << "the runs got somewhere";
 }
 
 } // namespace
