@@ -296,11 +296,11 @@ protected:
         return carrier;
     }
     // A machine's output at x = 10, one unit per slot; grid = columns, layers, rows.
-    StorageAreaOutput* MakeOutput(Vec3 grid) {
+    StorageAreaOutput* MakeOutput(Vec3 grid, float layerHeight = 1) {
         engine::GameObject* areaObject = engine::GameObject::Create("Output");
         areaObject->GetTransform()->SetPosition({10, 0, 0});
         auto* output = areaObject->AddComponent<StorageAreaOutput>();
-        output->SetGrid(grid, {1, 1}, 1);
+        output->SetGrid(grid, {1, 1}, layerHeight);
         output->Config(MakeMachine("station_a"));
         return output;
     }
@@ -371,20 +371,20 @@ TEST_F(CarryingTest, ACharacterStandingOnAnOutputTakesWhatLandsThereAndWhatItHas
     EXPECT_EQ(bag->GetTotalBagCount(RT::OIL_BARREL), 2);
 }
 
-// A character reaches an output's bottom layer only: what is stacked above settles down as the items
-// below are taken, so a whole pile can be collected by walking onto it.
-TEST_F(CarryingTest, AnOutputPileSettlesAsItsBottomIsTakenAndIsCollectedWhole) {
+// An output grown by capacity layers stacks items far above a character's head: standing under the
+// stack takes the top ones too.
+TEST_F(CarryingTest, ItemsHighOnAStackAreTakenByWalkingUnderThem) {
     MakePool();
-    auto* output = MakeOutput({1, 3, 1}); // one column, three layers
+    auto* output = MakeOutput({1, 5, 1}, 0.9f);
     Step();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(output->DoesHaveSpace());
-        output->StoreItem(MakeItem(RT::OIL_BARREL, {10.5f, 0.5f + i, 0.5f}));
+        output->StoreItem(MakeItem(RT::OIL_BARREL, {10.5f, 0.45f + 0.9f * i, 0.5f}));
     }
-    Step(40); // landed, one above the other
+    Step(40); // landed, the top one about 4 units up
     Carrier* player = MakeCarrier<CharacterBagPlayer>("player", {10.5f, 0, 0.5f});
-    Step(120);
-    EXPECT_EQ(player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), 3);
+    Step(3);
+    EXPECT_EQ(player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), 5);
     EXPECT_TRUE(output->IsEmpty());
 }
 
