@@ -24,6 +24,7 @@
 #include "game/devtools/showcase/ShowcaseAutoplay.h"
 #include "game/devtools/showcase/ShowcaseBook.h"
 #include "game/persistence/Corvane.h"
+#include "game/util/math/GameRandom.h"
 
 #include <SDL.h>
 
@@ -157,6 +158,9 @@ void GameHost::WireInput() {
 int GameHost::SetUp() {
     engine::Resources::SetRoot(AssetsDir());
     Corvane::Init(m_options.dataDir, m_options.settingsFile);
+    if (m_options.seed) {
+        TQCore::GameRandom::Seed(*m_options.seed);
+    }
     m_resources = std::make_unique<engine::RenderResources>();
     if (m_options.headless) {
         m_renderer = std::make_unique<engine::NullRenderer>(
