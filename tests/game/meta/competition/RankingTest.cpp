@@ -4,17 +4,22 @@
 #include "game/meta/competition/rankings/RankedPlayer.h"
 #include "game/meta/competition/rankings/RankingCell.h"
 #include "game/meta/competition/rankings/RankingManager.h"
+#include "game/meta/competition/rankings/RankingWidget.h"
 #include "game/meta/competition/rankings/RealTimeRankingWidget.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -182,6 +187,37 @@ TEST_F(RankingTest, RowsTintTheirBadgeByPlaceAndShrinkTheirNames) {
     row.cell->Init(*you, 0);
     EXPECT_EQ(row.background->GetColor(), grey) << "the local player's row";
     EXPECT_EQ(row.name->GetColor(), grey);
+}
+
+TEST_F(RankingTest, TheOneOffTableBuildsARowPerCompetitorInTheOrderOfTheMoment) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.Path() + "/resources/Rows");
+    std::ofstream(dir.Path() + "/resources/Rows/Row.json") << R"({"root": {"name": "Row", "components": [
+        {"type": "RankingCell", "m_nameText": "name", "m_positionText": "name"}],
+        "children": [{"name": "Name", "id": "name", "components": [{"type": "Text"}]}]}})";
+    engine::Resources::SetRoot(dir.Path());
+    Player("Second", 5);
+    Player("First", 9);
+    Frame();
+    auto* table = engine::GameObject::Create("Table")->AddComponent<RankingWidget>();
+    const nlohmann::json fields{{"m_cellModel", "Rows/Row"}};
+    engine::FieldSet f(fields, nullptr, "table");
+    table->Fields(f);
+    Frame();
+    ASSERT_EQ(table->Rows().size(), 2u);
+    EXPECT_EQ(table->Rows()[0]->GetTransform()->GetParent(), table->GetTransform());
+    EXPECT_EQ(table->Rows()[1]
+                  ->GetTransform()
+                  ->Find("Name")
+                  ->GetGameObject()
+                  ->GetComponent<engine::ui::Text>()
+                  ->GetText(),
+              "2")
+        << "the position written last";
+    Player("Later", 99);
+    Frame();
+    EXPECT_EQ(table->Rows().size(), 2u) << "not refreshed afterwards";
+    engine::Resources::Clear();
 }
 
 class RandomNamesTest : public ::testing::Test {

@@ -4,10 +4,14 @@
 #include "game/meta/competition/rankings/RandomAINameManager.h"
 #include "game/meta/competition/rankings/RankedPlayer.h"
 #include "game/meta/competition/rankings/RankingManager.h"
+#include "game/meta/competition/tournaments/ITournamentResultsArea.h"
 #include "game/meta/competition/tournaments/KnockoutRound.h"
 #include "game/meta/competition/tournaments/TournamentManagerBase.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/persistence/PersistenceFixture.h"
 #include "game/persistence/store/SaveKeys.h"
@@ -15,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 using namespace TQGameplay;
@@ -175,6 +182,48 @@ TEST_F(TournamentTest, AboutHalfTheRivalsCarryABadge) {
     }
     EXPECT_GT(badges, 900);
     EXPECT_LT(badges, 1100);
+}
+
+namespace {
+
+struct Podium : engine::Component, ITournamentResultsArea<TournamentCompetitorBase> {
+    WC_TYPE_NAME(Podium)
+public:
+    void HandleNonPlayerObjects(const std::vector<TournamentCompetitorBase>&) override {}
+    void HandlePlayerObject(const TournamentCompetitorBase&) override {}
+};
+
+} // namespace
+
+TEST_F(TournamentTest, TheResultsAreaIsAScenarioOfItsOwn) {
+    testsupport::TempDir assets;
+    std::filesystem::create_directories(assets.Path() + "/scenes");
+    std::ofstream(assets.Path() + "/scenes/Podium.json")
+        << R"({"objects": [{"name": "Podium", "components": [{"type": "SceneRoot"}]}]})";
+    engine::Resources::SetRoot(assets.Path());
+    const nlohmann::json fields{{"m_resultsAreaScene", "Podium"}};
+    engine::FieldSet f(fields, nullptr, "test");
+    manager->Fields(f);
+    int loaded = 0;
+    int unloaded = 0;
+    manager->LoadTournamentArea([&] { ++loaded; });
+    for (int i = 0; i < 3; ++i) {
+        world->Frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(world->GetScenes().IsLoaded("Podium"));
+    EXPECT_EQ(manager->GetResultsArea<Podium>(), nullptr);
+    Podium* podium = world->Find("Podium")->AddComponent<Podium>();
+    manager->SetResultsArea(podium);
+    EXPECT_EQ(manager->GetResultsArea<Podium>(), podium);
+    manager->UnloadTournamentArea([&] { ++unloaded; });
+    for (int i = 0; i < 3; ++i) {
+        world->Frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_FALSE(world->GetScenes().IsLoaded("Podium"));
+    EXPECT_EQ(manager->GetResultsArea<Podium>(), nullptr) << "held weakly";
+    engine::Resources::SetRoot(WC_ASSETS_DIR);
 }
 
 namespace {
