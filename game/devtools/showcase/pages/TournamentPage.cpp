@@ -210,8 +210,11 @@ void TournamentPage::PlayRound() {
         RemoveEntry(p);
     }
     const std::string cup = CupName(manager->GetCurrentTournamentClientID());
+    const int cupIndex = manager->GetCurrentTournamentIndex();
     if (manager->CheckTournamentComplete(false, true, true)) {
         m_showingWinner = true;
+        m_wonCup = cup;
+        m_wonCupIndex = cupIndex;
         SetStatus("You won the " + cup + "! Next up: the " +
                   CupName(manager->GetCurrentTournamentClientID()));
         GameLog("tournament: won the " + cup);
@@ -251,7 +254,10 @@ void TournamentPage::ShowState() {
     }
     const int index = manager->GetCurrentTournamentIndex();
     if (engine::ui::Text* title = m_titleText.Get()) {
-        title->SetText(manager->IsActive() ? CupName(manager->GetCurrentTournamentClientID()) : "NO CUP");
+        // The cup just won stays on top until the next one starts.
+        title->SetText(!manager->IsActive() ? std::string("NO CUP")
+                       : m_showingWinner    ? m_wonCup
+                                            : CupName(manager->GetCurrentTournamentClientID()));
     }
     if (engine::ui::Text* round = m_roundText.Get()) {
         round->SetText(m_showingWinner ? std::string("WON!")
@@ -268,7 +274,8 @@ void TournamentPage::ShowState() {
             image->SetColor(m_badgeColors[badgeIndex]);
         }
     };
-    paint(m_cupIcon.Get(), index, manager->GetCurrentTournamentSprite());
+    const int shownCup = m_showingWinner ? m_wonCupIndex : index;
+    paint(m_cupIcon.Get(), shownCup, manager->GetTournamentBadgeSprite(shownCup));
     const int best = manager->GetHighestBeatenTournamentIndex();
     paint(m_bestIcon.Get(), best, manager->GetPlayersCurrentBadge());
     if (engine::ui::Text* text = m_bestText.Get()) {

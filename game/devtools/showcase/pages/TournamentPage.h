@@ -86,6 +86,8 @@ private:
     std::vector<Entry> m_entries;
     // After a cup is won the table shows the winner until the next press starts the next cup.
     bool m_showingWinner = false;
+    std::string m_wonCup;
+    int m_wonCupIndex = -1;
     std::string m_status;
     ClickListener m_playClick;
     ClickListener m_loseClick;
