@@ -30,6 +30,7 @@
 #include "game/persistence/store/SaveKeys.h"
 #include "game/services/Trellis.h"
 #include "game/services/TrellisCore.h"
+#include "game/util/math/GameRandom.h"
 
 #include <SDL.h>
 
@@ -224,6 +225,9 @@ int GameHost::SetUp() {
     if (!Corvane::Init(m_options.dataDir, m_options.settingsFile)) {
         std::fprintf(stderr, "wildcatter: cannot start: %s\n", Corvane::InitError().c_str());
         return EXIT_NOT_DONE;
+    }
+    if (m_options.seed) {
+        TQCore::GameRandom::Seed(*m_options.seed);
     }
     m_resources = std::make_unique<engine::RenderResources>();
     if (m_options.headless) {
