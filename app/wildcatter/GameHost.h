@@ -20,6 +20,7 @@ class UiSystem;
 }
 struct RenderResources;
 } // namespace engine
+class FocusPause;
 
 // Owns the world for one run of the game: set-up (window, renderer, input or the headless stand-ins),
 // the frame loop, screenshots, the report, shutdown.
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<engine::AnimationSystem> m_animation;
     std::unique_ptr<engine::ui::UiSystem> m_ui;
     std::unique_ptr<engine::AudioSystem> m_audio;
+    std::unique_ptr<FocusPause> m_focusPause;
     int64_t m_frames = 0;
     // The autoplay walks the library showcase instead of playing the game.
     bool m_showcase = false;
