@@ -275,6 +275,8 @@ struct LoadGameSettings {
 struct LocalServiceSettings {
     bool rewardAdsAvailable = true;
     bool interstitialAdsAvailable = true;
+    // Whether the device counts as connected (offers that need the internet check this).
+    bool networkReachable = true;
 };
 
 struct GameSettings {

@@ -317,6 +317,7 @@ template <> void Visit(Visitor& v, LoadGameSettings& s) {
 template <> void Visit(Visitor& v, LocalServiceSettings& s) {
     v.Field("rewardAdsAvailable", s.rewardAdsAvailable);
     v.Field("interstitialAdsAvailable", s.interstitialAdsAvailable);
+    v.Field("networkReachable", s.networkReachable);
 }
 
 template <> void Visit(Visitor& v, GameSettings& s) {
