@@ -232,4 +232,17 @@ TEST_F(GameScreenTest, TheHintGoesOnlyAfterItsHoldAndAFilledVehicleAdvancesTheNa
     EXPECT_EQ(m_names.GetLevelName("L0S0"), "Mesa");
 }
 
+// Walking by keys (or stick, or the pilot's steering) counts as moving as much as a drag does.
+TEST_F(GameScreenTest, TheHintGoesOnceThePlayerHasMovedByAnyInput) {
+    GameScreen* screen = Show();
+    Seconds(0.5);
+    engine::Input::SetKeySteering({1, 0});
+    Seconds(0.3);
+    engine::Input::SetKeySteering({0, 0});
+    Seconds(0.5);
+    EXPECT_TRUE(screen->IsFTUEShowing()) << "too early to hide";
+    Seconds(1.0);
+    EXPECT_FALSE(screen->IsFTUEShowing()) << "gone once its hold is over, though no finger ever touched";
+}
+
 } // namespace
