@@ -137,7 +137,8 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
         {"name": "Root", "components": [{"type": "SceneRoot"}]},
         {"name": "A", "template": "Prefabs/Keeper"},
         {"name": "B", "template": "Prefabs/Keeper"},
-        {"name": "C", "template": "Prefabs/Keeper", "overrides": {"CcKeeper": {"m_key": "crate2"}}}]})");
+        {"name": "C", "template": "Prefabs/Keeper", "overrides": {"CcKeeper": {"m_key": "crate2"}}},
+        {"name": "Drop", "components": [{"type": "StorageAreaInput"}]}]})");
     Write("scenes/Rootless.json", R"({"objects": [{"name": "Site"}]})");
 
     const std::vector<std::pair<const char*, std::string>> expected = {
@@ -195,6 +196,9 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
          "scenes/Main.json: Broken: CcKeeper: field m_peer: reference \"nowhere\" does not resolve"},
         {"duplicate data key in a stage", "scenes/Stage1.json: B: CcKeeper field m_key: data key \"crate\" "
                                           "is also the key of A (CcKeeper field m_key)"},
+        {"input that no machine consumes",
+         "scenes/Stage1.json: Drop: storage input is no machine's input: goods handed to it could never be "
+         "taken out"},
         {"data key ending in a digit", "scenes/Stage1.json: C: CcKeeper field m_key: data key \"crate2\" "
                                        "ends in a digit; records are stored under key + "
                                        "level number"},
