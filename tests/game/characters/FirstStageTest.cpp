@@ -2,10 +2,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavSystem.h"
 #include "game/characters/bag/CharacterBag.h"
 #include "game/characters/player/Player.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/devtools/content/StorageInputCheck.h"
+#include "game/machines/MachineBase.h"
 #include "game/resources/ResourceCounter.h"
 #include "game/resources/ResourceCounterContainer.h"
 #include "game/resources/ResourceItem.h"
@@ -13,6 +17,7 @@
 
 using engine::Input;
 using engine::Vec2;
+using engine::Vec3;
 using RT = GameEnums::ResourceType;
 
 namespace {
@@ -87,6 +92,45 @@ TEST_F(FirstStageTest, StarterGoodsStayOnTheWorkersBackUntilSomethingUsesThem) {
     EXPECT_EQ(m_yard->GetNumStoredResources(RT::OIL_BARREL), 12 - carried)
         << "no second batch of starter goods";
     EXPECT_EQ(m_player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), carried);
+}
+
+// Props, machines and the truck are solid: the worker stops against them instead of walking through, and
+// the navigation surface the hired workers walk leaves a machine out once it has been built.
+TEST_F(FirstStageTest, TheWorkerStopsAgainstPropsMachinesAndTheTruck) {
+    engine::NavSystem nav(*m_world);
+    ASSERT_NO_FATAL_FAILURE(LoadStage());
+    GameplayEvents::SendIntroEvent();
+    Step(100);
+    ASSERT_TRUE(m_player->CanMove());
+    auto* surface = m_world->FindObjectOfType<engine::NavMeshSurface>();
+    ASSERT_TRUE(surface && surface->Bake());
+    auto* station = m_world->Find("OilStation")->GetComponent<MachineBase>();
+    station->OnPurchased(0, nullptr, true);
+    Step(120); // built, and the surface baked again once it stood
+
+    struct Case {
+        const char* what;
+        Vec3 from;
+        float stopZ; // the worker's centre may get no further north than this
+    };
+    // A cactus at z 5.84 (radius 0.46), the truck's back at z 4.9, the station's pad at z 9.1.
+    const Case cases[] = {
+        {"a cactus", {-7.57f, 0, 2.5f}, 5.84f - 0.46f - 0.45f + 0.05f},
+        {"the truck", {7.0f, 0, 2.5f}, 4.9f - 0.45f + 0.05f},
+        {"the oil station", {0.0f, 0, 6.5f}, 9.1f - 0.45f + 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_player->GetTransform()->SetPosition(c.from);
+        Step(2);
+        Walk({0, 1}, 90);
+        const Vec3 at = m_player->GetTransform()->GetPosition();
+        EXPECT_LE(at.z, c.stopZ);
+        EXPECT_GT(at.z, c.from.z + 0.5f) << "it did walk";
+    }
+    engine::NavMeshHit hit;
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({0, 0, 11}, hit, 1.0f)) << "the station is no walkway";
+    EXPECT_TRUE(engine::NavMesh::SamplePosition({0, 0, 6}, hit, 0.5f));
 }
 
 } // namespace
