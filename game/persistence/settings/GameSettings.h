@@ -271,6 +271,13 @@ struct LoadGameSettings {
     std::int64_t timeoutOnSubsequentBoots = 1000;
 };
 
+// How the game draws on this machine (not part of the remote record): "auto" lets the first windowed
+// run measure its frames and keep the best quality that holds 60 frames a second; "low", "medium" or
+// "high" set it.
+struct GraphicsSettings {
+    std::string quality = "auto";
+};
+
 // Our local service layer's own switches (not part of the remote record).
 struct LocalServiceSettings {
     bool rewardAdsAvailable = true;
@@ -293,6 +300,7 @@ struct GameSettings {
     XPromoSettings xPromoSettings;
     LoadGameSettings loadGameSettings;
     LocalServiceSettings localServices;
+    GraphicsSettings graphics;
 
     const AdSettings& GetAdSettings() const { return adSettings; }
     std::int64_t GetInterstitialGlobalCoolDown() const { return adSettings.interstitialGlobalCoolDown; }
