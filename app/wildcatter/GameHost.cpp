@@ -20,6 +20,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/components/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/FocusPause.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/devtools/DevCommands.h"
 #include "game/devtools/pilot/Pilot.h"
@@ -197,12 +198,24 @@ void GameHost::WireInput() {
     engine::Window* window = m_window.get();
     engine::IRenderer* renderer = m_renderer.get();
     engine::AudioSystem* audio = m_audio.get();
-    m_input->AddListener([window, audio](const SDL_Event& e) {
+    // The game pauses, sound included, while the window is in the background.
+    m_focusPause = std::make_unique<FocusPause>(*m_world, [audio](bool paused) { audio->SetPaused(paused); });
+    FocusPause* pause = m_focusPause.get();
+    m_input->AddListener([window, pause](const SDL_Event& e) {
         window->HandleEvent(e);
-        // Sound holds while the window is in the background.
-        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                                          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
-            audio->SetPaused(e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                pause->SetFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+                pause->SetMinimized(e.window.event == SDL_WINDOWEVENT_MINIMIZED);
+                break;
+            default:
+                break;
+            }
         }
         // Development key: completes the stage as its vehicle would.
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F9 && !e.key.repeat) {

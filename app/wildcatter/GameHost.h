@@ -23,6 +23,7 @@ class UiSystem;
 }
 struct RenderResources;
 } // namespace engine
+class FocusPause;
 
 // Owns the world for one run of the game: set-up (window, renderer, input or the headless stand-ins),
 // the frame loop, screenshots, the report, shutdown.
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<engine::AnimationSystem> m_animation;
     std::unique_ptr<engine::ui::UiSystem> m_ui;
     std::unique_ptr<engine::AudioSystem> m_audio;
+    std::unique_ptr<FocusPause> m_focusPause;
     int64_t m_frames = 0;
     std::unique_ptr<engine::QualityProbe> m_qualityProbe;
     bool m_videoHeld = false; // the video subsystem, kept up from the display check to the end

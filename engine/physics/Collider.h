@@ -70,6 +70,9 @@ private:
     // Kept after unbinding so the last exits still reach the body's object.
     Handle<Rigidbody> m_owner;
     ColliderDesc m_sent; // what the physics world holds, in its body's frame
+    // Its world shape when last counted as a static obstacle (see PhysicsSystem::StaticObstacleVersion).
+    ColliderDesc m_obstacleShape;
+    bool m_wasObstacle = false;
     std::uint32_t m_syncedVersion = 0;
 };
 

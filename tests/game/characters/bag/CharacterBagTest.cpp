@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/characters/CharacterBase.h"
+#include "game/characters/bag/BagMaxSign.h"
 #include "game/characters/bag/CharacterBagPlayer.h"
 #include "game/characters/bag/CharacterBagWorker.h"
 #include "game/core/events/GameplayEvents.h"
@@ -276,6 +277,36 @@ public:
     void MovementOnUpdate() override {}
     void MovementOnFixedUpdate() override {}
 };
+
+// A full stack carries a "MAX" sign just over its top item; any room in the bag takes it down.
+TEST_F(CharacterBagTest, AFullStackShowsTheMaxSignOverItsTop) {
+    CharacterBagPlayer* bag = MakeBag<CharacterBagPlayer>("player", 2);
+    engine::GameObject* sign = engine::GameObject::Create("MaxSign");
+    auto* maxSign = bag->GetGameObject()->AddComponent<BagMaxSign>();
+    maxSign->SetParts(bag, sign);
+    Step();
+    EXPECT_FALSE(maxSign->IsShown()) << "an empty bag";
+    std::vector<RT> load(static_cast<size_t>(bag->GetMaxBagSize()) - 1, RT::OIL_BARREL);
+    for (RT type : load) {
+        Load(bag, {type});
+    }
+    Step();
+    EXPECT_FALSE(maxSign->IsShown()) << "room for one more";
+    Load(bag, {RT::JERRY_CAN});
+    Step(2);
+    ASSERT_TRUE(maxSign->IsShown());
+    float top = -1e9f;
+    for (const auto& slot : bag->GetSlots()) {
+        if (slot.GetResourceItem()) {
+            top = std::max(top, slot.GetResourceItem()->GetTransform()->GetPosition().y);
+        }
+    }
+    EXPECT_GT(sign->GetTransform()->GetPosition().y, top);
+    EXPECT_LT(sign->GetTransform()->GetPosition().y, top + 1.5f);
+    bag->SetTempBagSlotSize(1);
+    Step();
+    EXPECT_FALSE(maxSign->IsShown()) << "a bigger bag has room again";
+}
 
 class CarryingTest : public CharacterBagTest {
 protected:

@@ -206,6 +206,12 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
          "scenes/Main.json: Broken: CcKeeper: field m_peer: reference \"nowhere\" does not resolve"},
         {"duplicate data key in a stage", "scenes/Stage1.json: B: CcKeeper field m_key: data key \"crate\" "
                                           "is also the key of A (CcKeeper field m_key)"},
+        {"input that no machine consumes",
+         "scenes/Stage1.json: Input: storage input is no machine's input: goods handed to it could never be "
+         "taken out"},
+        {"a second one, beside an output",
+         "scenes/Stage1.json: FarInput: storage input is no machine's input: goods handed to it could never "
+         "be taken out"},
         {"data key ending in a digit", "scenes/Stage1.json: C: CcKeeper field m_key: data key \"crate2\" "
                                        "ends in a digit; records are stored under key + "
                                        "level number"},
