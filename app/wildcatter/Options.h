@@ -24,6 +24,8 @@ struct Options {
     bool overview = false;
     // Development: start in another scene than the game's main one (e.g. the "Boot" demo site).
     std::string bootScene;
+    // Development: a CSV of every frame's wall time and the save writer's activity.
+    std::string frameTrace;
     bool help = false;
     bool version = false;
 };

@@ -9,6 +9,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -108,6 +109,40 @@ bool NavMesh::Connects(const Vec3& from, const Vec3& to, float reach) const {
     }
     // A route that cannot reach its end stops at the polygon nearest it.
     return corridor[static_cast<size_t>(count) - 1] == endRef;
+}
+
+bool NavMesh::Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit) const {
+    hit = {to, Vec3::Distance(from, to), false};
+    if (!m_query || !from.IsFinite() || !to.IsFinite()) {
+        return false;
+    }
+    const float start[3] = {from.x, from.y, from.z};
+    const float end[3] = {to.x, to.y, to.z};
+    // Within a character's height above or below the surface counts as standing on it.
+    const float extents[3] = {0.5f, 2.0f, 0.5f};
+    dtQueryFilter filter;
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(m_query->findNearestPoly(start, extents, &filter, &ref, nearest)) || ref == 0 ||
+        std::fabs(nearest[0] - from.x) > 1e-3f || std::fabs(nearest[2] - from.z) > 1e-3f) {
+        hit = {from, 0, true};
+        return true;
+    }
+    constexpr int MAX_POLYS = 64;
+    dtPolyRef polys[MAX_POLYS];
+    int count = 0;
+    float t = 0;
+    float normal[3];
+    if (dtStatusFailed(m_query->raycast(ref, start, end, &filter, &t, normal, polys, &count, MAX_POLYS))) {
+        hit = {from, 0, true};
+        return true;
+    }
+    if (t > 1.0f) {
+        return false; // reached `to`
+    }
+    const Vec3 stop = from + (to - from) * t;
+    hit = {stop, Vec3::Distance(from, stop), true};
+    return true;
 }
 
 } // namespace engine

@@ -14,6 +14,8 @@
 #include "game/devtools/content/RequiredResourcesCheck.h"
 #include "game/devtools/content/StageReachCheck.h"
 #include "game/devtools/content/StageSupplyCheck.h"
+#include "game/devtools/content/StorageInputCheck.h"
+#include "game/devtools/content/ZoneOverlapCheck.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -150,6 +152,7 @@ std::vector<ContentChecker::Found> ContentChecker::CheckObjects(engine::World& w
         animators.Check(*go, problems);
         keys.Check(*go, problems);
     }
+    CheckZoneOverlaps(world, problems);
     std::vector<Found> found;
     for (const ObjectProblem& p : problems) {
         found.push_back({ObjectPath(p.at), p.what, m_origins.Of(p.at)});
@@ -221,8 +224,10 @@ void ContentChecker::CheckScenes() {
             [&](engine::World& world) {
                 m_levels.NoteScene(name, world);
                 // What the stage asks of the player; reported as found, since no template holds a stage.
+                // Inputs are checked here too: an input's own template rightly has no machine around it.
                 StageReachCheck::Check(world, stage);
                 StageSupplyCheck::Check(world, stage);
+                StorageInputCheck::Check(world, stage);
                 for (const ObjectProblem& p : stage) {
                     m_report.Add(SceneFile(name), ObjectPath(p.at), p.what);
                 }

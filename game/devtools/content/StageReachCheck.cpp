@@ -53,7 +53,8 @@ void StageReachCheck::Check(engine::World& world, ObjectProblems& out) {
         out.push_back({surface->GetGameObject(), "the stage's navigation mesh does not bake"});
         return;
     }
-    const engine::Vec3 start = player->GetTransform()->GetPosition();
+    const engine::Transform* intro = player->GetIntroPoint();
+    const engine::Vec3 start = (intro ? intro : player->GetTransform())->GetPosition();
     if (!mesh.SamplePosition(start, MIN_REACH * 2)) {
         out.push_back(
             {player->GetGameObject(), "the player starts at " + Where(start) + ", off the navigation mesh"});

@@ -1,7 +1,8 @@
 #pragma once
 // Whether the player can walk to every place a stage asks it to go: the zones characters stand in
 // (purchase areas, inputs, deposits, rope ends), the machine outputs and the crate drop points, each
-// joined by a walk on the stage's navigation mesh to where the player starts. The mesh is baked from
+// joined by a walk on the stage's navigation mesh to where the player starts (where the intro walk
+// ends, when it has one). The mesh is baked from
 // the built scene as the game bakes it once the stage has loaded, before anything is bought.
 #include "game/devtools/content/ObjectProblem.h"
 

@@ -203,6 +203,12 @@ TEST_F(StageProofTest, EachBrokenStageIsReportedWithWhatIsWrong) {
          {"Desert_Stage2_Site/Gameplay/Still/PurchaseArea/", "Desert_Stage2_Site/Gameplay/Still/Input/",
           "Desert_Stage2_Site/Gameplay/Still/Output: cannot be reached"},
          "scenes/Desert_Stage2.json: Desert_Stage2_Site/Gameplay/Still"},
+        {"the intro walk ending off the walkable ground",
+         [](StageProofTest& t) {
+             t.MoveObject("Desert_Stage1", "IntroPoint", {40, 0, 3});
+         },
+         {"Desert_Stage1_Site/Gameplay/Player: the player starts at (40.0, 3.0), off the navigation mesh"},
+         "scenes/Desert_Stage1.json: "},
         {"a vehicle asking for goods nothing on the stage makes",
          [](StageProofTest& t) {
              t.WriteResource("Levels/Requirements/Desert_Stage1",
