@@ -322,6 +322,10 @@ class Stage:
             for b, bx, bz, bhx, bhz in self.zones[i + 1:]:
                 if a != b and abs(ax - bx) < ahx + bhx and abs(az - bz) < ahz + bhz:
                     found.append(f"{a} and {b}: zones overlap at ({ax:.1f}, {az:.1f}) and ({bx:.1f}, {bz:.1f})")
+        for what, (px, pz) in (("the player's start", self.player), ("the intro walk's end", self.intro)):
+            for label, zx, zz, zhx, zhz in self.zones:
+                if abs(px - zx) < zhx + 0.8 and abs(pz - zz) < zhz + 0.8:
+                    found.append(f"{what} ({px}, {pz}) stands in a zone of {label}")
         for ident, (ex, ez), machine in self.ropes:
             kind, mx, mz = self.machines[machine]
             reach = min(math.hypot(mx + sx - ex, mz + sz - ez) for sx, sz in SOCKETS[kind])
@@ -423,7 +427,7 @@ class Stage:
         ] + self.gameplay + [
             {"name": "StageInitialState", "template": "Prefabs/Machines/StageInitialState",
              "overrides": {"StageInitialState": {"m_openUpgrades": self.upgrades}}},
-            {"name": "Navigation", "components": [{"type": "NavMeshSurface"}], "children": [
+            {"name": "Navigation", "components": [{"type": "NavMeshSurface", "m_rebakeWhenObstaclesChange": True}], "children": [
                 {"name": "Walkable", "position": [cx, 0, cz],
                  "components": [{"type": "NavMeshGround", "m_size": [w, 0.1, d]}]}]},
             {"name": "Terrain", "children": self.terrain},
