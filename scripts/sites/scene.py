@@ -74,6 +74,13 @@ ZONES = {
     "helicopter": [(3.6, -1.0, 1.2, 1.2), (0, -1.2, 1.0, 2.3)],
     "drop": [(0, -0.9, 1.3, 2.1)],
 }
+# The solid body each kind stands on once built, from its origin (unturned): (dx, dz, half width,
+# half depth). Nobody walks through it, so no other zone may lie in it.
+BODIES = {"station": (0, 0, 2.7, 1.9), "still": (0, 0, 1.7, 1.2), "furnace": (0, 0, 1.8, 1.4),
+          "pipe": (0.2, 0, 1.9, 0.85), "windmill": (0, 0, 0.6, 0.6), "pump": (0, 0, 1.2, 0.6),
+          "truck": (0, 0.1, 0.75, 2.2), "train": (0, 0, 0.85, 2.8), "helicopter": (0, 0.1, 0.9, 1.4)}
+# Room a walker needs round a body to stand at the middle of a zone beside it.
+BODY_MARGIN = 0.3
 # Where an extension's rope end rests and where a machine's sockets are, from their origins.
 ROPE_END = {"pipe": (2.9, 0.4), "windmill": (1.8, -0.3), "pump": (2.2, 0.3)}
 SOCKETS = {"station": [(-1.2, -2.4), (0, -2.4), (1.2, -2.4)], "still": [(-0.8, -2.0), (0.8, -2.0)],
@@ -108,6 +115,7 @@ class Stage:
         self.decor = []     # looks without anything solid
         self.gameplay = []
         self.zones = []     # (label, x, z, hx, hz)
+        self.bodies = []    # (label, x, z, hx, hz)
         self.ropes = []     # (label, end, machine label, sockets)
         self.machines = {}  # id -> (kind, x, z)
         self.keep_clear = []  # rectangles props stay out of: (x, z, hx, hz)
@@ -203,6 +211,12 @@ class Stage:
     # --- things to build --------------------------------------------------------------------------
 
     def _zones(self, kind, label, x, z, yaw=0):
+        if kind in BODIES:
+            dx, dz, hx, hz = BODIES[kind]
+            tx, tz = turned(dx, dz, yaw)
+            if yaw % 180:
+                hx, hz = hz, hx
+            self.bodies.append((label, x + tx, z + tz, hx, hz))
         for dx, dz, hx, hz in ZONES[kind]:
             tx, tz = turned(dx, dz, yaw)
             if yaw % 180:
@@ -322,6 +336,10 @@ class Stage:
             for b, bx, bz, bhx, bhz in self.zones[i + 1:]:
                 if a != b and abs(ax - bx) < ahx + bhx and abs(az - bz) < ahz + bhz:
                     found.append(f"{a} and {b}: zones overlap at ({ax:.1f}, {az:.1f}) and ({bx:.1f}, {bz:.1f})")
+        for b, bx, bz, bhx, bhz in self.bodies:
+            for a, ax, az, ahx, ahz in self.zones:
+                if a != b and abs(ax - bx) < bhx + BODY_MARGIN and abs(az - bz) < bhz + BODY_MARGIN:
+                    found.append(f"{a}: a zone at ({ax:.1f}, {az:.1f}) lies against {b}'s body")
         for what, (px, pz) in (("the player's start", self.player), ("the intro walk's end", self.intro)):
             for label, zx, zz, zhx, zhz in self.zones:
                 if abs(px - zx) < zhx + 0.8 and abs(pz - zz) < zhz + 0.8:

@@ -253,15 +253,15 @@ TEST_F(VehicleTest, ASavedPurchaseReplaysTheDepartureWhenTheStageLoads) {
     EXPECT_EQ(Count("StageComplete"), 1u);
 }
 
-// The objective row is the level's place in the looping order: the main scene's order repeats its
-// last two levels, so levels 3 and 5 ask what level 1 asks and level 4 what level 2 asks.
+// The objective row is the level's place in the looping order, held at the settings' last row: the
+// built-in rows run out at the sixth level, and past the eighth the order repeats its last two.
 TEST_F(VehicleTest, TheObjectiveRowFollowsTheLoopingLevelOrder) {
     struct Case {
         int level;
         int barrels, cans, canisters;
     };
-    const Case cases[] = {{0, 8, 0, 0},  {1, 12, 6, 0}, {2, 14, 8, 4},
-                          {3, 12, 6, 0}, {4, 14, 8, 4}, {5, 12, 6, 0}};
+    const Case cases[] = {{0, 8, 0, 0},   {1, 12, 6, 0},   {2, 14, 8, 4},  {3, 16, 10, 6},
+                          {4, 18, 12, 8}, {7, 20, 14, 10}, {9, 20, 14, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         TearDown();
