@@ -6,7 +6,7 @@ level order. Each level brings one new thing to the sites before it:
   4 Red Canyon      (desert)  the distillation plant: oil becomes jerry cans
   5 Glacier Lake    (snow)    the furnace: jerry cans become canisters
   6 Mangrove Run    (jungle)  workers who carry goods between machines
-  7 Sunset Highway  (desert)  upgrades: bought machines sell their next levels
+  7 Sunset Highway  (desert)  upgrades that pay: long walks to wells and stations that sell three levels
   8 Polar Reach     (snow)    crates: the mystery box and supply drops
 
 Run from the repository's root: python3 scripts/sites/campaign.py [--check]
@@ -22,6 +22,13 @@ from scene import Stage  # noqa: E402
 
 ASSETS = "assets"
 B, C, K = "barrels", "cans", "canisters"
+# What a bought machine or extension sells next; every one sells a level beyond its first.
+PIPE_UP = [{B: 6}, {B: 10}]
+STATION_UP = [{B: 8}, {B: 12, C: 4}]
+STILL_UP = [{B: 14, C: 4}]
+FURNACE_UP = [{B: 10, C: 6}]
+WIND_UP = [{B: 10}]
+PUMP_UP = [{C: 6}]
 
 
 # --- level 4: Red Canyon (desert), the distillation plant -------------------------------------------
@@ -32,9 +39,9 @@ def canyon_walk(s):
     s.start((0, -8), (0, -5))
     s.rock_wall("WallA", -4, 7, 12, 2.4)
     s.rock_wall("WallB", 4, 21, 12, 2.4)
-    s.vehicle("truck", -6, -3, barrels=14, cans=8)
-    s.still("still", 2.5, 0, [{B: 8}])
-    s.windmill("windmill", 7, 3.5, "still", [{B: 6}])
+    s.vehicle("truck", -6, -3, barrels=20, cans=10)
+    s.still("still", 2.5, 0, [{B: 8}] + STILL_UP)
+    s.windmill("windmill", 7, 3.5, "still", [{B: 6}] + WIND_UP)
     s.station("station", -2, 14)
     s.pipe("pipe_a", -8, 11, "station")
     s.pipe("pipe_b", -8, 16.5, "station")
@@ -51,8 +58,8 @@ def canyon_road(s):
     s.start((0, -8), (0, -5))
     s.road(0, 15, 60, yaw=90)
     s.vehicle("train", -6, -2, barrels=16, cans=10)
-    s.still("still", 2, 14, [{B: 10}])
-    s.windmill("windmill", -6, 16, "still", [{B: 8}], yaw=0)
+    s.still("still", 2, 14, [{B: 10}] + STILL_UP)
+    s.windmill("windmill", -6, 16, "still", [{B: 8}] + WIND_UP, yaw=0)
     s.station("station", -2.5, 33)
     s.pipe("pipe_a", -8.5, 32, "station")
     s.pipe("pipe_b", 3, 27, "station")
@@ -73,9 +80,9 @@ def canyon_gorge(s):
     s.station("station", 3, 1)
     s.pipe("pipe_a", -6, 3.5, "station")
     s.pipe("pipe_b", 6, 7, "station", yaw=180)
-    s.still("still", -3, 20, [{B: 10}])
-    s.still("still_b", 2.5, 26.5, [{B: 12}])
-    s.windmill("windmill", 8, 19, "still_b", [{B: 8}])
+    s.still("still", -3, 20, [{B: 10}] + STILL_UP)
+    s.still("still_b", 2.5, 26.5, [{B: 12}] + STILL_UP)
+    s.windmill("windmill", 8, 19, "still_b", [{B: 8}] + WIND_UP)
     s.landmark("Prefabs/Environment/Dune", 15, -6, 30, 1.2)
 
 
@@ -93,10 +100,10 @@ def frozen_lake(s):
     s.station("station", -7, 24)
     s.pipe("pipe_a", -9.5, 17, "station", yaw=90)
     s.pipe("pipe_b", -4, 18.5, "station", yaw=90)
-    s.still("still", 3.5, 26, [{B: 10}])
-    s.windmill("windmill", 9.5, 18.5, "still", [{B: 8}])
-    s.furnace("furnace", 5, 2, [{B: 8, C: 4}])
-    s.pump("pump", 9.5, 7.5, "furnace", [{C: 4}])
+    s.still("still", 3.5, 26, [{B: 10}] + STILL_UP)
+    s.windmill("windmill", 9.5, 18.5, "still", [{B: 8}] + WIND_UP)
+    s.furnace("furnace", 5, 2, [{B: 8, C: 4}] + FURNACE_UP)
+    s.pump("pump", 9.5, 7.5, "furnace", [{C: 4}] + PUMP_UP)
     s.landmark("Prefabs/Environment/FishingHut", 0, 11, 20)
 
 
@@ -108,13 +115,13 @@ def ice_river(s):
     s.water("RiverEast", 6, 11, 8, 4)
     s.bridge("Bridge", 0, 11, 4.0)
     s.vehicle("train", 5.5, -2.5, barrels=12, cans=8, canisters=4)
-    s.furnace("furnace", -4, 2, [{B: 8, C: 4}])
-    s.pump("pump", 1.5, 3.5, "furnace", [{C: 4}], yaw=0)
+    s.furnace("furnace", -4, 2, [{B: 8, C: 4}] + FURNACE_UP)
+    s.pump("pump", 1.5, 3.5, "furnace", [{C: 4}] + PUMP_UP, yaw=0)
     s.station("station", -4, 23)
     s.pipe("pipe_a", -8.5, 19.5, "station", yaw=90)
     s.pipe("pipe_b", -8.5, 28, "station", yaw=90)
-    s.still("still", 3, 17, [{B: 10}])
-    s.windmill("windmill", 8, 22, "still", [{B: 8}])
+    s.still("still", 3, 17, [{B: 10}] + STILL_UP)
+    s.windmill("windmill", 8, 22, "still", [{B: 8}] + WIND_UP)
     s.landmark("Prefabs/Environment/Snowman", -13, -4, 30)
 
 
@@ -128,13 +135,13 @@ def ice_floes(s):
     s.bridge("BridgeNear", 0, 10, 4.0)
     s.bridge("BridgeFar", 0, 16.5, 4.0, yaw=90)
     s.vehicle("helicopter", -7, -2, barrels=14, cans=8, canisters=6)
-    s.still("still", 3, 1, [{B: 10}])
-    s.windmill("windmill", 9.5, 7, "still", [{B: 8}])
+    s.still("still", 3, 1, [{B: 10}] + STILL_UP)
+    s.windmill("windmill", 9.5, 7, "still", [{B: 8}] + WIND_UP)
     s.station("station", -8.5, 23)
     s.pipe("pipe_a", -9.5, 31, "station", yaw=90)
     s.pipe("pipe_b", -4.5, 31.5, "station", yaw=90)
-    s.furnace("furnace", 6.5, 24, [{B: 8, C: 4}])
-    s.pump("pump", 9.5, 29.5, "furnace", [{C: 4}])
+    s.furnace("furnace", 6.5, 24, [{B: 8, C: 4}] + FURNACE_UP)
+    s.pump("pump", 9.5, 29.5, "furnace", [{C: 4}] + PUMP_UP)
     s.landmark("Prefabs/Environment/FishingHut", 10, -7, 160)
 
 
@@ -150,10 +157,10 @@ def jungle_river(s):
     s.water("RiverB", 3.5, 20, 13, 3)
     s.bridge("BridgeB", -5.5, 20, 3.6)
     s.vehicle("truck", -7.5, -3, barrels=10, cans=8, canisters=4)
-    s.furnace("furnace", 4, -1, [{B: 8, C: 4}])
-    s.pump("pump", -2, 3, "furnace", [{C: 4}], yaw=0)
-    s.still("still", 1.5, 14, [{B: 10}])
-    s.windmill("windmill", -7, 14, "still", [{B: 8}], yaw=0)
+    s.furnace("furnace", 4, -1, [{B: 8, C: 4}] + FURNACE_UP)
+    s.pump("pump", -2, 3, "furnace", [{C: 4}] + PUMP_UP, yaw=0)
+    s.still("still", 1.5, 14, [{B: 10}] + STILL_UP)
+    s.windmill("windmill", -7, 14, "still", [{B: 8}] + WIND_UP, yaw=0)
     s.worker("worker_cans", 8.5, 4, "still", "furnace", [{C: 3}])
     s.station("station", -3, 28)
     s.pipe("pipe_a", -8.5, 25, "station", yaw=90)
@@ -172,10 +179,10 @@ def jungle_islands(s):
     s.water("LagoonFar", 2.5, 22, 17, 3)
     s.bridge("BridgeFar", -8.5, 22, 3.6)
     s.vehicle("helicopter", -7, -3, barrels=12, cans=10, canisters=6)
-    s.furnace("furnace", 4, 1, [{B: 8, C: 4}])
-    s.pump("pump", -3, 4.5, "furnace", [{C: 4}], yaw=0)
-    s.still("still", -2, 16, [{B: 10}])
-    s.windmill("windmill", 8.5, 16.5, "still", [{B: 8}])
+    s.furnace("furnace", 4, 1, [{B: 8, C: 4}] + FURNACE_UP)
+    s.pump("pump", -3, 4.5, "furnace", [{C: 4}] + PUMP_UP, yaw=0)
+    s.still("still", -2, 16, [{B: 10}] + STILL_UP)
+    s.windmill("windmill", 8.5, 16.5, "still", [{B: 8}] + WIND_UP)
     s.worker("worker_cans", 9.5, 3, "still", "furnace", [{C: 3}])
     s.station("station", 3, 29)
     s.pipe("pipe_a", -3, 32, "station")
@@ -190,11 +197,11 @@ def jungle_gorge(s):
     s.start((0, -8), (0, -5))
     s.rock_wall("LedgeA", 4, 8, 12, 2.4)
     s.rock_wall("LedgeB", -4, 22, 12, 2.4)
-    s.vehicle("train", -6.5, -2, barrels=14, cans=10, canisters=6)
-    s.furnace("furnace", 4.5, 1, [{B: 8, C: 4}])
-    s.pump("pump", -1, 4.5, "furnace", [{C: 4}], yaw=0)
-    s.still("still", 1.5, 16, [{B: 10}])
-    s.windmill("windmill", -7.5, 15, "still", [{B: 8}], yaw=0)
+    s.vehicle("train", -6.5, -2, barrels=18, cans=12, canisters=8)
+    s.furnace("furnace", 4.5, 1, [{B: 8, C: 4}] + FURNACE_UP)
+    s.pump("pump", -1, 4.5, "furnace", [{C: 4}] + PUMP_UP, yaw=0)
+    s.still("still", 1.5, 16, [{B: 10}] + STILL_UP)
+    s.windmill("windmill", -7.5, 15, "still", [{B: 8}] + WIND_UP, yaw=0)
     s.worker("worker_cans", -7.5, 10.5, "still", "furnace", [{C: 3}])
     s.station("station", -2, 31)
     s.pipe("pipe_a", -8, 28, "station")
@@ -206,9 +213,6 @@ def jungle_gorge(s):
 
 # --- level 7: Sunset Highway (desert), upgrades ------------------------------------------------------
 
-PIPE_UP = [{B: 6}, {B: 10}]
-STATION_UP = [{B: 8}, {B: 12, C: 4}]
-STILL_UP = [{B: 14, C: 4}]
 
 
 def highway(s):
@@ -238,7 +242,7 @@ def mesa_steps(s):
     s.rock_wall("MesaWest", -8.5, 9, 3, 6)
     s.rock_wall("MesaEast", 8.5, 9, 3, 6)
     s.rock_wall("MesaNorth", 0, 21.5, 8, 2.4)
-    s.vehicle("train", 5.5, -3, barrels=22, cans=14, canisters=6)
+    s.vehicle("train", 5.5, -3, barrels=26, cans=16, canisters=8)
     s.furnace("furnace", -4, 0, [{B: 8, C: 4}, {B: 10, C: 6}])
     s.pump("pump", 1, 4, "furnace", [{C: 4}, {C: 6}], yaw=0)
     s.still("still", -1.5, 13.5, [{B: 10}] + STILL_UP)
@@ -289,7 +293,7 @@ def polar_lake(s):
     s.pipe("pipe_a", -4, 31, "station", PIPE_UP)
     s.pipe("pipe_b", 9.5, 25, "station", PIPE_UP, yaw=90)
     s.worker("worker_barrels", -9.5, 33.5, "station", "still", [{B: 6}])
-    s.crates(mystery=[(-1, 5), (-1, 18)], supply=[(-9, 8), (-9, 15)], station=(-1, 5))
+    s.crates(mystery=[(-1, 5), (6, 21)], supply=[(-9, 8), (-9, 15)], station=(-1, 5))
     s.landmark("Prefabs/Environment/FishingHut", 0, 13.5, 45)
 
 
@@ -350,8 +354,6 @@ LEVELS = [
     ("polar", "Polar", "snow", "Snow", "Polar Reach", [290, 310, 330],
      [polar_lake, polar_floes, polar_road]),
 ]
-# Levels 4 to 6 teach one machine at a time, so nothing bought offers its next level yet.
-UPGRADES_FROM = "highway"
 
 
 def build(check_only):
@@ -360,21 +362,17 @@ def build(check_only):
     authored = {level[0] for level in LEVELS}
     order["levels"] = [lv for lv in order["levels"] if lv["clientId"] not in authored]
     bad = 0
-    upgrades = False
     for number, (key, stem, theme, palette, name, pars, stages) in enumerate(LEVELS, start=4):
-        upgrades = upgrades or key == UPGRADES_FROM
         scenes = []
         for i, plan in enumerate(stages, start=1):
             scene = f"{stem}_Stage{i}"
             s = Stage(scene, theme, f"l{number}s{i}", seed=number * 10 + i)
             plan(s)
-            s.upgrades = upgrades
             found = s.problems()
             for line in found:
                 print(f"{scene}: {line}")
             bad += len(found)
             s.scatter(26, margin=2.5)
-            s.scatter(5, area=(s.bounds[0] + 1, s.bounds[1] - 1, s.bounds[2] + 4, s.bounds[3] - 1))
             scenes.append({"m_name": scene})
             if check_only:
                 continue
