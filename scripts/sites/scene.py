@@ -85,8 +85,8 @@ BODY_MARGIN = 0.3
 ROPE_END = {"pipe": (2.9, 0.4), "windmill": (1.8, -0.3), "pump": (2.2, 0.3)}
 SOCKETS = {"station": [(-1.2, -2.4), (0, -2.4), (1.2, -2.4)], "still": [(-0.8, -2.0), (0.8, -2.0)],
            "furnace": [(-0.8, -2.0), (0.8, -2.0)]}
-# The rope stretches to 12; a little slack keeps it from pulling the worker back.
-ROPE_REACH = 10.0
+# The rope stretches 12 from its extension; a little slack keeps it from pulling the worker back.
+ROPE_REACH = 11.0
 
 
 def turned(dx, dz, yaw):
@@ -116,7 +116,7 @@ class Stage:
         self.gameplay = []
         self.zones = []     # (label, x, z, hx, hz)
         self.bodies = []    # (label, x, z, hx, hz)
-        self.ropes = []     # (label, end, machine label, sockets)
+        self.ropes = []     # (label, the extension's origin, machine label)
         self.machines = {}  # id -> (kind, x, z)
         self.keep_clear = []  # rectangles props stay out of: (x, z, hx, hz)
         self.upgrades = True
@@ -263,7 +263,7 @@ class Stage:
         self._object(camel(ident), template, x, z, over, yaw=yaw)
         self._zones(kind, ident, x, z, yaw)
         ex, ez = turned(*ROPE_END[kind], yaw)
-        self.ropes.append((ident, (x + ex, z + ez), machine))
+        self.ropes.append((ident, (x, z), machine))
 
     def pipe(self, ident, x, z, machine, levels=None, yaw=0):
         """A deposit to drill; drilled, its pump jack is free and its next levels cost `levels`."""
@@ -346,9 +346,10 @@ class Stage:
                     found.append(f"{what} ({px}, {pz}) stands in a zone of {label}")
         for ident, (ex, ez), machine in self.ropes:
             kind, mx, mz = self.machines[machine]
-            reach = min(math.hypot(mx + sx - ex, mz + sz - ez) for sx, sz in SOCKETS[kind])
+            # Whichever socket is free is the one used, so even the farthest must be in reach.
+            reach = max(math.hypot(mx + sx - ex, mz + sz - ez) for sx, sz in SOCKETS[kind])
             if reach > ROPE_REACH:
-                found.append(f"{ident}: its rope end lies {reach:.1f} from {machine}'s sockets")
+                found.append(f"{ident}: {machine}'s farthest socket lies {reach:.1f} from it")
         for t in self.terrain:
             tx, tz = t["position"][0], t["position"][2]
             c = t["components"][0]
