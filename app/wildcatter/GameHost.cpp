@@ -241,6 +241,7 @@ int GameHost::SetUp() {
     }
     if (m_options.seed) {
         TQCore::GameRandom::Seed(*m_options.seed);
+        TQCore::GameRandom::SetRunSeed(*m_options.seed);
     }
     m_resources = std::make_unique<engine::RenderResources>();
     if (m_options.headless) {

@@ -47,6 +47,7 @@ public:
     void SetRandomSeed(std::uint64_t seed) { m_random = TQCore::SeededRandom(seed); }
 
 private:
+    void FreeAllPoints();
     void FreePoint(engine::GameObject* point);
     void Prune();
 
@@ -56,5 +57,6 @@ private:
     int m_dropTimeMS = 2500;
     std::vector<engine::Handle<DroppablePackage>> m_activePackages;
     std::vector<engine::Handle<engine::GameObject>> m_unusedDropZones;
-    TQCore::SeededRandom m_random{0xC7A7E5ull};
+    static constexpr std::uint64_t FIXED_SEED = 0xC7A7E5ull;
+    TQCore::SeededRandom m_random{FIXED_SEED};
 };
