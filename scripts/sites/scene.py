@@ -85,6 +85,10 @@ BODY_MARGIN = 0.3
 ROPE_END = {"pipe": (2.9, 0.4), "windmill": (1.8, -0.3), "pump": (2.2, 0.3)}
 SOCKETS = {"station": [(-1.2, -2.4), (0, -2.4), (1.2, -2.4)], "still": [(-0.8, -2.0), (0.8, -2.0)],
            "furnace": [(-0.8, -2.0), (0.8, -2.0)]}
+# Where each machine takes rope ends: a round trigger (dx, dz, radius). A rope end picked up inside it
+# is never plugged in, since plugging waits for the worker to come in, so rope ends rest well clear.
+CONNECTORS = {"station": (0, -2.4, 2.2), "still": (0, -2.0, 2.0), "furnace": (0, -2.0, 2.0)}
+CONNECTOR_CLEARANCE = 1.6
 # The rope stretches 12 from its extension; a little slack keeps it from pulling the worker back.
 ROPE_REACH = 11.0
 
@@ -116,6 +120,7 @@ class Stage:
         self.gameplay = []
         self.zones = []     # (label, x, z, hx, hz)
         self.bodies = []    # (label, x, z, hx, hz)
+        self.rope_ends = []  # (label, x, z) where each extension's rope end rests
         self.ropes = []     # (label, the extension's origin, machine label)
         self.machines = {}  # id -> (kind, x, z)
         self.keep_clear = []  # rectangles props stay out of: (x, z, hx, hz)
@@ -264,6 +269,7 @@ class Stage:
         self._zones(kind, ident, x, z, yaw)
         ex, ez = turned(*ROPE_END[kind], yaw)
         self.ropes.append((ident, (x, z), machine))
+        self.rope_ends.append((ident, x + ex, z + ez))
 
     def pipe(self, ident, x, z, machine, levels=None, yaw=0):
         """A deposit to drill; drilled, its pump jack is free and its next levels cost `levels`."""
@@ -340,6 +346,12 @@ class Stage:
             for a, ax, az, ahx, ahz in self.zones:
                 if a != b and abs(ax - bx) < bhx + BODY_MARGIN and abs(az - bz) < bhz + BODY_MARGIN:
                     found.append(f"{a}: a zone at ({ax:.1f}, {az:.1f}) lies against {b}'s body")
+        for label, rx, rz in self.rope_ends:
+            for machine, (kind, mx, mz) in self.machines.items():
+                cx, cz, radius = CONNECTORS[kind]
+                gap = math.hypot(mx + cx - rx, mz + cz - rz) - radius
+                if gap < CONNECTOR_CLEARANCE:
+                    found.append(f"{label}: its rope end rests {gap:.1f} from {machine}'s connector")
         for what, (px, pz) in (("the player's start", self.player), ("the intro walk's end", self.intro)):
             for label, zx, zz, zhx, zhz in self.zones:
                 if abs(px - zx) < zhx + 0.8 and abs(pz - zz) < zhz + 0.8:
