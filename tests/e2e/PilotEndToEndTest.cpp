@@ -40,6 +40,9 @@ TEST_F(PilotEndToEnd, PlaysTheFirstLevelAndTheNextRunCarriesOn) {
         EXPECT_GT(stage["game_seconds"].get<double>(), 30.0) << "stage " << i;
     }
     EXPECT_EQ(first.log.find("gave up"), std::string::npos) << first.log;
+    // A worker is hired in the first level, so the game screen offers the speed boost and the pilot
+    // takes it at least once.
+    EXPECT_GT(first.report["events"].value("TemporarilyBoostWorkerSpeedEvent", 0), 0) << first.log;
     EXPECT_EQ(SavedProgress(), std::make_pair(1, 0)) << "the next level's first stage is saved";
 
     const RunResult second = Play("--stages 1", "second");
