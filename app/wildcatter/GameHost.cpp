@@ -28,6 +28,7 @@
 #include "game/persistence/settings/GameSettingsManager.h"
 #include "game/persistence/store/SaveKeys.h"
 #include "game/services/Trellis.h"
+#include "game/util/math/GameRandom.h"
 
 #include <SDL.h>
 
@@ -211,6 +212,9 @@ void GameHost::WireInput() {
 int GameHost::SetUp() {
     engine::Resources::SetRoot(AssetsDir());
     Corvane::Init(m_options.dataDir, m_options.settingsFile);
+    if (m_options.seed) {
+        TQCore::GameRandom::Seed(*m_options.seed);
+    }
     m_resources = std::make_unique<engine::RenderResources>();
     if (m_options.headless) {
         m_renderer = std::make_unique<engine::NullRenderer>(
