@@ -217,16 +217,11 @@ engine::Routine WorkerSpeedRVButton::Cooldown(float seconds) {
     // Real time: the boost's count shown to the player does not slow with the game.
     ShowCountdown(true);
     float remaining = seconds;
-    engine::ui::Text* text = m_countdownTimerText.Get();
-    if (text) {
-        text->SetText(CountdownText(remaining));
-    }
+    ShowRemaining(remaining);
     while (remaining > 0) {
         co_await engine::NextFrame{};
         remaining -= engine::Time::UnscaledDeltaTime();
-        if ((text = m_countdownTimerText.Get())) {
-            text->SetText(CountdownText(remaining));
-        }
+        ShowRemaining(remaining);
     }
     m_coolingDown = false;
     m_cooldownRoutine = {};
@@ -234,6 +229,18 @@ engine::Routine WorkerSpeedRVButton::Cooldown(float seconds) {
     ShowCountdown(false);
     if (WorkerSpeedRVButton* windowOwner = m_workerSpeedRVButton.Get()) {
         windowOwner->StartOpportunityWindow();
+    }
+}
+
+void WorkerSpeedRVButton::ShowRemaining(float secondsLeft) {
+    engine::ui::Text* text = m_countdownTimerText.Get();
+    if (!text) {
+        return;
+    }
+    // The text is laid out again only when the shown number changes.
+    std::string shown = CountdownText(secondsLeft);
+    if (shown != text->GetText()) {
+        text->SetText(std::move(shown));
     }
 }
 

@@ -70,6 +70,7 @@ private:
     bool PlayerOwnsWorker() const;
     void SetInteractable(bool interactable);
     void ShowCountdown(bool visible);
+    void ShowRemaining(float secondsLeft);
     void OnRewardAdSuccess();
     void OnRewardAdFailed();
     void MissedOpportunity();
