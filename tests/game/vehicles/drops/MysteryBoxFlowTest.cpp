@@ -93,7 +93,8 @@ TEST_F(MysteryBoxFlowTest, WithoutAVideoTheBoxGivesNothingAndLeavesNothingHeld) 
     ASSERT_TRUE(m_box);
     Seconds(LANDING_SECONDS);
     MoveTo(m_player, ZoneOf(m_box.Get()));
-    ASSERT_TRUE(StepUntil([this] { return OpenPopUp(*m_world) && OpenPopUp(*m_world)->IsCloseButtonShown(); }, 10));
+    ASSERT_TRUE(
+        StepUntil([this] { return OpenPopUp(*m_world) && OpenPopUp(*m_world)->IsCloseButtonShown(); }, 10));
     PopUpMysteryBox* popUp = OpenPopUp(*m_world);
     EXPECT_FALSE(popUp->IsOfferShown());
     EXPECT_FALSE(m_player->CanMove()) << "held while the pop-up is up";
