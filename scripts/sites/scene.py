@@ -172,19 +172,20 @@ class Stage:
     def water(self, name, x, z, w, d, yaw=0):
         """Open water: it cannot be walked, so the way across is a bridge or round its end."""
         t = self.theme
-        looks = [mesh("Bank", [0, 0.015, 0], "Box", t["bank"], m_size=[w + 0.6, 0.03, d + 0.6],
+        # Above the floor slabs (their tops reach 0.06), which would otherwise hide it.
+        looks = [mesh("Bank", [0, 0.08, 0], "Box", t["bank"], m_size=[w + 0.6, 0.03, d + 0.6],
                       m_castShadows=False),
-                 mesh("Water", [0, 0.04, 0], "Box", t["water"], m_size=[w, 0.03, d], m_castShadows=False),
-                 mesh("Glint", [w * 0.2, 0.06, d * 0.1], "Box", "#FFFFFF", m_size=[min(w, d) * 0.3, 0.01, 0.1],
+                 mesh("Water", [0, 0.1, 0], "Box", t["water"], m_size=[w, 0.03, d], m_castShadows=False),
+                 mesh("Glint", [w * 0.2, 0.12, d * 0.1], "Box", "#FFFFFF", m_size=[min(w, d) * 0.3, 0.01, 0.1],
                       m_castShadows=False)]
         self.solid(name, x, z, w, d, looks, yaw, height=0.6)
 
     def hole(self, name, x, z, radius):
         """A hole in the ice: round open water."""
         t = self.theme
-        looks = [mesh("Rim", [0, 0.03, 0], "Cylinder", t.get("iceEdge", "#FFFFFF"), m_radius=radius + 0.3,
+        looks = [mesh("Rim", [0, 0.08, 0], "Cylinder", t.get("iceEdge", "#FFFFFF"), m_radius=radius + 0.3,
                       m_height=0.04, m_segments=18, m_castShadows=False),
-                 mesh("Water", [0, 0.05, 0], "Cylinder", t["water"], m_radius=radius, m_height=0.03,
+                 mesh("Water", [0, 0.1, 0], "Cylinder", t["water"], m_radius=radius, m_height=0.03,
                       m_segments=18, m_castShadows=False)]
         self.terrain.append({"name": name, "layer": "World", "position": [x, 0, z],
                              "components": [{"type": "SphereCollider", "m_radius": radius, "m_center": [0, 0.6, 0]}],
