@@ -340,7 +340,9 @@ void PurchaseArea::ReceiveItem(ResourceItem* item) {
     ResourcePools::ReturnToPool(item);
     UpdateSaveData();
     if (m_resourceReceivedCallback) {
-        m_resourceReceivedCallback();
+        // Called through a copy: the listener may take itself off from inside.
+        const Callback callback = m_resourceReceivedCallback;
+        callback();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/devtools/pilot/Pilot.h"
+#include "game/devtools/pilot/PilotTutorial.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -238,7 +239,11 @@ void Pilot::Play(float deltaTime) {
     if (m_sinceLook >= LOOK_INTERVAL) {
         m_sinceLook = 0;
         m_view = pilot::StageView::Read();
-        SetTask(m_planner.Choose(m_view, m_heldType));
+        // On a stage with a tutorial, what the guide arrow points at comes first.
+        engine::Vec3 arrow;
+        const bool arrowShown = pilot::TutorialGuide::ReadArrow(arrow);
+        SetTask(pilot::TutorialGuide::Follow(m_view, m_planner.Choose(m_view, m_heldType),
+                                             arrowShown ? &arrow : nullptr));
     }
     Drive(m_view, deltaTime);
 }

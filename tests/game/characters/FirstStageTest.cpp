@@ -61,20 +61,28 @@ TEST_F(FirstStageTest, WorkerFillsItsBagAtTheOutputAndUnloadsIntoTheInput) {
     GameplayEvents::SendIntroEvent();
     Step(100); // the intro walk to the intro point
     ASSERT_EQ(m_player->GetState(), Player::States::IDLE);
+    // The stage's tutorial shows the camera the first deposit meanwhile; the worker waits for it.
+    for (int i = 0; i < 400 && !m_player->CanMove(); ++i) {
+        Step();
+    }
     ASSERT_TRUE(m_player->CanMove());
+    Step(90); // the camera back behind the worker: steering follows its view
 
     // Up and left onto the output, then up through it.
     Walk({-0.7071f, 0.7071f}, 36);
     Walk({0, 1}, 30);
     CharacterBag* bag = m_player->GetBag();
-    const int carried = bag->GetTotalBagCount(RT::OIL_BARREL);
-    EXPECT_GT(carried, 2);
-    EXPECT_EQ(carried + m_output->GetNumStoredResources(RT::OIL_BARREL), 12);
-    EXPECT_EQ(Hud(), std::to_string(carried));
+    const int picked = bag->GetTotalBagCount(RT::OIL_BARREL);
+    EXPECT_GT(picked, 2);
+    EXPECT_EQ(picked + m_output->GetNumStoredResources(RT::OIL_BARREL), 12);
+    EXPECT_EQ(Hud(), std::to_string(picked));
 
-    // Across to the input and stand still: the stack goes in one item at a time.
+    // Across to the input and stand still: the stack goes in one item at a time. (The way out of the
+    // output may pick up one or two more.)
     Walk({1, 0}, 48);
     ASSERT_EQ(m_player->GetInteractionArea(), static_cast<IPlayerInteractionInterface*>(m_input));
+    const int carried = 12 - m_output->GetNumStoredResources(RT::OIL_BARREL);
+    EXPECT_GE(carried, picked);
     Step(6);
     const int early = m_input->GetNumStoredResources(RT::OIL_BARREL);
     EXPECT_GE(early, 1);
