@@ -28,6 +28,7 @@
 #include "game/purchasing/PurchaseAreaVehicle.h"
 #include "game/services/Trellis.h"
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -52,6 +53,8 @@ public:
         m_ui.SetFont(m_resources.DefaultFont());
         m_world.AddSystem(&m_ui);
         m_world.AddSystem(&m_render);
+        // As the headless game does; the draw lists' cost has its own benchmark.
+        m_render.SetBuildsDrawLists(false);
     }
     engine::World& World() { return m_world; }
     void Frame() {
@@ -69,6 +72,12 @@ private:
     engine::ui::UiSystem m_ui;
     engine::RenderSystem m_render;
 };
+
+// One measured frame under a name of its own, so a profiler can count just these
+// (valgrind --tool=callgrind --toggle-collect='benchstage::MeasuredFrame*').
+[[gnu::noinline]] inline void MeasuredFrame(HeadlessGame& game) {
+    game.Frame();
+}
 
 // Every machine and extension bought, every extension plugged in; only the vehicle still open.
 inline bool InFullProduction(engine::World& world) {
@@ -222,5 +231,17 @@ private:
     std::string m_dir;
     std::unique_ptr<HeadlessGame> m_game;
 };
+
+// The pilot's set-up for a benchmark: false, with the benchmark skipped and the reason given, when the
+// stage never reaches full production; else the set-up's game seconds are counted.
+inline bool PlayToFullProduction(BusiestStage& stage, benchmark::State& state) {
+    const int setup = stage.PlayToFullProduction();
+    if (setup < 0) {
+        state.SkipWithError("the stage never reached full production");
+        return false;
+    }
+    state.counters["setup_game_seconds"] = setup * FRAME;
+    return true;
+}
 
 } // namespace benchstage

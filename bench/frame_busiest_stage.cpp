@@ -10,14 +10,11 @@ namespace {
 
 void BM_FrameOfTheBusiestStageInFullProduction(benchmark::State& state) {
     benchstage::BusiestStage stage;
-    const int setup = stage.PlayToFullProduction();
-    if (setup < 0) {
-        state.SkipWithError("the stage never reached full production");
+    if (!benchstage::PlayToFullProduction(stage, state)) {
         return;
     }
-    state.counters["setup_game_seconds"] = setup * benchstage::FRAME;
     for (auto _ : state) {
-        stage.Game().Frame();
+        benchstage::MeasuredFrame(stage.Game());
     }
     state.counters["objects"] = static_cast<double>(stage.Game().World().GetObjects().size());
 }

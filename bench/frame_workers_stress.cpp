@@ -179,7 +179,7 @@ void BM_FrameOfTheBusiestStageWithAHundredWorkers(benchmark::State& state) {
     // some microseconds, is inside the figure).
     std::vector<bool> delivered(workers.size(), false);
     for (auto _ : state) {
-        stage.Game().Frame();
+        benchstage::MeasuredFrame(stage.Game());
         for (std::size_t i = 0; i < workers.size(); ++i) {
             const bool depositing = workers[i]->GetState() == WorkerBase::States::DEPOSIT;
             delivered[i] = delivered[i] || depositing;
