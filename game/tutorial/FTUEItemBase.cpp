@@ -142,3 +142,7 @@ engine::GameObject* FTUEItemBase::GetFTUEObject() const {
 engine::Transform* FTUEItemBase::GetAnchor() const {
     return m_anchor.Get();
 }
+
+void FTUEItemBase::SetFTUEObject(engine::GameObject* hint) {
+    m_ftueObject = hint;
+}

@@ -60,6 +60,16 @@ public:
     // Where the item stands: the anchor if authored, else what the kind guards (null: stay put).
     virtual engine::Transform* GetAnchor() const;
 
+    // For items built in code (tests), before the item wakes; authored items set these in the scene.
+    void SetFTUEObject(engine::GameObject* hint);
+    void SetHintText(std::string text) { m_hintText = std::move(text); }
+
+    // For the content check: the key of a step before the level part, whether the level part follows
+    // the level played, and whether every reference the kind needs is authored.
+    std::string KeyFor(int stepIndex) const { return GetFTUEKeyFor(stepIndex); }
+    virtual bool KeyFollowsLevel() const { return true; }
+    virtual bool HasWhatItNeeds() const { return true; }
+
     // The bool sub key of a step's completion: "_ftue_complete" + key + level adjustment.
     std::string CompletionSubKey(int stepIndex) const;
 

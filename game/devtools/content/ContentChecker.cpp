@@ -12,6 +12,7 @@
 #include "game/devtools/content/AnimatorUsageCheck.h"
 #include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/RequiredResourcesCheck.h"
+#include "game/devtools/content/TutorialCheck.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -143,10 +144,12 @@ void ContentChecker::ReadFiles() {
 std::vector<ContentChecker::Found> ContentChecker::CheckObjects(engine::World& world) const {
     AnimatorUsageCheck animators(m_animations);
     DataKeyCheck keys;
+    TutorialCheck tutorial;
     ObjectProblems problems;
     for (const auto& go : world.GetObjects()) {
         animators.Check(*go, problems);
         keys.Check(*go, problems);
+        tutorial.Check(*go, problems);
     }
     std::vector<Found> found;
     for (const ObjectProblem& p : problems) {

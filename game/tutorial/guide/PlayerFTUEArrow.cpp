@@ -66,9 +66,9 @@ void PlayerFTUEArrow::GameplayEvents_GameStarted() {
     if (engine::Transform* parent = transform->GetParent()) {
         m_followTransform = parent;
         // Under the stage's top object, so it still goes with the stage but no longer turns with
-        // the player.
-        engine::Transform* root = transform->GetRoot();
-        transform->SetParent(root != transform ? root : nullptr, true);
+        // the player (at the top itself when the player is the top).
+        engine::Transform* root = parent->GetRoot();
+        transform->SetParent(root != parent ? root : nullptr, true);
     }
     m_isActive = true;
     StartMoving();

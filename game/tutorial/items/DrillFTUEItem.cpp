@@ -66,3 +66,7 @@ OilPipeExtension* DrillFTUEItem::GetOilPipe() const {
 void DrillFTUEItem::SetOilPipe(OilPipeExtension* pipe) {
     m_oilPipe = pipe;
 }
+
+bool DrillFTUEItem::HasWhatItNeeds() const {
+    return m_oilPipe.Get() != nullptr;
+}

@@ -14,6 +14,7 @@ public:
     void HideFTUE(bool unlockedDuringGameplay = true) override;
     void DisableObject() override {}
     engine::Transform* GetAnchor() const override;
+    bool HasWhatItNeeds() const override;
     OilPipeExtension* GetOilPipe() const;
     void SetOilPipe(OilPipeExtension* pipe);
 

@@ -52,3 +52,7 @@ std::string ExtensionPlugFTUEItem::GetFTUEKeyFor(int stepIndex) const {
     const MachineExtensionBase* extension = m_extension.Get();
     return (extension ? extension->GetClientID() : std::string()) + KEY_PART + std::to_string(stepIndex);
 }
+
+bool ExtensionPlugFTUEItem::HasWhatItNeeds() const {
+    return m_extension.Get() && m_machine.Get();
+}

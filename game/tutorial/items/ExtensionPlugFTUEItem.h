@@ -17,6 +17,7 @@ public:
     void Fields(engine::FieldSet& f) override;
     void Update() override;
     void DisableObject() override {}
+    bool HasWhatItNeeds() const override;
     void SetParts(MachineExtensionBase* extension, MachineBase* machine);
 
     // Where the player should go now: the free rope end, or the socket while it is carried.

@@ -10,6 +10,7 @@ public:
     void HideFTUE(bool unlockedDuringGameplay = true) override;
     void DisableObject() override;
     engine::Transform* GetAnchor() const override;
+    bool HasWhatItNeeds() const override { return GetGuardedArea() != nullptr; }
 
     // The purchase area this item opens and closes; null while its owner is missing.
     virtual PurchaseArea* GetGuardedArea() const = 0;

@@ -27,3 +27,7 @@ std::string MachineExtensionFTUEItem::GetFTUEKeyFor(int /*stepIndex*/) const {
 void MachineExtensionFTUEItem::SetMachine(MachineBase* machine) {
     m_machine = machine;
 }
+
+bool MachineExtensionFTUEItem::HasWhatItNeeds() const {
+    return m_machine.Get() != nullptr;
+}

@@ -11,6 +11,7 @@ public:
     void Fields(engine::FieldSet& f) override;
     void DisableObject() override {}
     engine::Transform* GetAnchor() const override;
+    bool HasWhatItNeeds() const override;
     void SetMachine(MachineBase* machine);
 
 protected:

@@ -6,6 +6,7 @@
 class MachinePurchaseConstantFTUEItem : public MachinePurchaseFTUEItem {
     WC_TYPE_NAME(MachinePurchaseConstantFTUEItem)
 public:
+    bool KeyFollowsLevel() const override { return false; }
     void ShowFTUE(float delay, Callback delayCallback) override {
         ShowWithoutArrow(delay, std::move(delayCallback));
     }
