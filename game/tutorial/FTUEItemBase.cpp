@@ -19,6 +19,7 @@ void FTUEItemBase::Fields(engine::FieldSet& f) {
 }
 
 void FTUEItemBase::Awake() {
+    m_level = Trellis::CurrentLevel();
     if (engine::GameObject* hint = m_ftueObject.Get()) {
         m_ftueAnimator = hint->GetComponentInChildren<TQCore::AnimatorHelper>(true);
         hint->SetActive(false);
@@ -48,7 +49,7 @@ int FTUEItemBase::GetFTUEID() const {
 }
 
 std::string FTUEItemBase::GetLevelAdjustment() const {
-    return std::to_string(Trellis::CurrentLevel());
+    return std::to_string(m_level);
 }
 
 std::string FTUEItemBase::CompletionSubKey(int stepIndex) const {

@@ -76,7 +76,8 @@ public:
 protected:
     // The item's key for a step: what each kind saves its completion under, before the level.
     virtual std::string GetFTUEKeyFor(int stepIndex) const = 0;
-    // The level part of the completion key: the current level, so completion is per level.
+    // The level part of the completion key: the level the stage was loaded at, so completion is per
+    // level (and stays the stage's own after the last stage of a level moves the counters on).
     virtual std::string GetLevelAdjustment() const;
     // Creation hook, run before the item's first DisableObject (kinds tell their owner of the item).
     virtual void OnCreated() {}
@@ -97,5 +98,6 @@ private:
     bool m_isShowing = false;
     std::vector<int> m_ids;
     int m_ftueStage = 0;
+    int m_level = 0;
     engine::RoutineHandle m_reveal;
 };

@@ -110,8 +110,9 @@ void Pilot::GameplayEvents_LevelGeneratedEvent() {
 }
 
 void Pilot::GameplayEvents_StageComplete() {
+    const std::string tutorial = pilot::TutorialGuide::Summary();
     engine::Log("pilot: stage complete after " + Seconds(engine::Time::TimeAsDouble() - m_stageStart) +
-                " s of game time");
+                " s of game time" + (tutorial.empty() ? "" : " (" + tutorial + ")"));
 }
 
 void Pilot::GameplayEvents_ExtensionGrabbedEvent(GameEnums::ExtensionType type) {

@@ -1,7 +1,11 @@
 #include "game/devtools/pilot/PilotTutorial.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/GameManager.h"
 #include "game/devtools/pilot/PilotPlanner.h"
+#include "game/tutorial/FTUEController.h"
+#include "game/tutorial/FTUEItemBase.h"
 #include "game/tutorial/guide/PlayerFTUEArrow.h"
 
 #include <cmath>
@@ -67,6 +71,26 @@ bool TutorialGuide::ReadArrow(engine::Vec3& target) {
     }
     target = pointed->GetPosition();
     return true;
+}
+
+std::string TutorialGuide::Summary() {
+    const FTUEController* tutorial =
+        GameManager::Exist() ? GameManager::Instance()->GetLevelFTUEController<FTUEController>() : nullptr;
+    if (!tutorial) {
+        return {};
+    }
+    const std::vector<FTUEStep>& steps = tutorial->GetSteps();
+    int done = 0;
+    std::string open;
+    for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+        if (tutorial->IsStepComplete(i)) {
+            ++done;
+        } else if (const FTUEItemBase* item = steps[i].ftueItem.Get()) {
+            open += (open.empty() ? "" : ", ") + item->GetGameObject()->GetName();
+        }
+    }
+    return "tutorial: " + std::to_string(done) + " of " + std::to_string(steps.size()) + " steps done" +
+           (open.empty() ? std::string() : ", open: " + open);
 }
 
 Task TutorialGuide::Follow(const StageView& view, Task planned, const engine::Vec3* arrowTarget) {

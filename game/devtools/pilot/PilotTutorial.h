@@ -7,6 +7,8 @@
 #include "game/devtools/pilot/PilotStageView.h"
 #include "game/devtools/pilot/PilotTask.h"
 
+#include <string>
+
 namespace pilot {
 
 class TutorialGuide {
@@ -18,6 +20,8 @@ public:
     static Task Follow(const StageView& view, Task planned, const engine::Vec3* arrowTarget);
     // Where the guide arrow of the loaded stage points now, if it shows.
     static bool ReadArrow(engine::Vec3& target);
+    // "tutorial: 7 of 8 steps done, open: Truck"; empty on a stage without a tutorial.
+    static std::string Summary();
 };
 
 } // namespace pilot

@@ -3,6 +3,8 @@
 // the middle brings back only what is left.
 #include "game/core/FlowFixture.h"
 
+#include "game/core/IFTUEItem.h"
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/components/CameraComponent.h"
@@ -151,22 +153,26 @@ TEST_F(FirstStageTutorialTest, TheArrowLeadsThroughEveryStepAndNothingIsLeftHold
     ASSERT_TRUE(RunUntilPlaying());
     ASSERT_NE(Tutorial(), nullptr);
     ASSERT_NO_FATAL_FAILURE(PlayUpToTheSecondDeposit());
-    ASSERT_TRUE(RunUntil([this] { return Worker()->IsBlocked(Player::MoveBlock::CAMERA_FOCUS); }))
-        << "the camera shows the second deposit";
-    ASSERT_TRUE(Settled()) << "and comes back";
+
+    // The camera shows the second deposit; the step is done while it is away (as its pipe reports a
+    // drilling start), and still the worker is let go and the camera comes back.
+    ASSERT_TRUE(RunUntil([this] { return Worker()->IsBlocked(Player::MoveBlock::CAMERA_FOCUS); }));
+    IFTUEItem::Hide(Named<OilPipeExtension>("OilPipe2")->GetFtueDrill(), true);
+    ASSERT_TRUE(Settled()) << "nothing holds the worker or the camera after the flight";
+    EXPECT_NE(Next(), "DrillB");
+    EXPECT_EQ(Count("FocusCameraTargetEvent"), 1u) << "no second look at a step already done";
+
     ASSERT_NO_FATAL_FAILURE(Drill("OilPipe2"));
     ASSERT_TRUE(ArrowAt("PlugB"));
     ASSERT_NO_FATAL_FAILURE(Plug("OilPipe2", "PlugB"));
-
-    // The truck's step comes up with the upgrade's and the camera flies to it; the upgrade is paid
-    // while the camera is away.
     ASSERT_TRUE(ArrowAt("Upgrade"));
-    ASSERT_TRUE(RunUntil([this] { return Worker()->IsBlocked(Player::MoveBlock::CAMERA_FOCUS); }));
     Buy(Named<MachineBase>("OilStation")->GetPurchaseArea());
     ASSERT_TRUE(ArrowAt("Truck"));
-    ASSERT_TRUE(Settled()) << "the worker is let go and the camera comes back after its flight";
+    ASSERT_TRUE(RunUntil([this] { return Worker()->IsBlocked(Player::MoveBlock::CAMERA_FOCUS); }))
+        << "the camera shows the truck";
+    ASSERT_TRUE(Settled());
 
-    EXPECT_EQ(Count("FocusCameraTargetEvent"), 3u) << "the first deposit, the second, the truck";
+    EXPECT_EQ(Count("FocusCameraTargetEvent"), 2u) << "the second deposit and the truck";
     for (int i = 0; i < static_cast<int>(Tutorial()->GetSteps().size()) - 1; ++i) {
         EXPECT_TRUE(Tutorial()->IsStepComplete(i)) << "step " << i;
     }
