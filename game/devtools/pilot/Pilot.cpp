@@ -109,6 +109,7 @@ void Pilot::GameplayEvents_LevelGeneratedEvent() {
     m_heldType = GameEnums::ExtensionType::NONE;
     m_sinceLook = LOOK_INTERVAL;
     m_stageStart = engine::Time::TimeAsDouble();
+    m_tutorialStep.clear();
 }
 
 void Pilot::GameplayEvents_StageComplete() {
@@ -258,6 +259,14 @@ void Pilot::Play(float deltaTime) {
     if (m_sinceLook >= LOOK_INTERVAL) {
         m_sinceLook = 0;
         m_view = pilot::StageView::Read();
+        // Each step the tutorial puts next goes in the log, so a run shows which steps came up.
+        if (std::string step = pilot::TutorialGuide::NextStep(); step != m_tutorialStep) {
+            if (!step.empty()) {
+                engine::Log("pilot: [" + Seconds(engine::Time::TimeAsDouble() - m_stageStart) +
+                            " s] tutorial step: " + step);
+            }
+            m_tutorialStep = std::move(step);
+        }
         // On a stage with a tutorial, what the guide arrow points at comes first.
         engine::Vec3 arrow;
         const bool arrowShown = pilot::TutorialGuide::ReadArrow(arrow);

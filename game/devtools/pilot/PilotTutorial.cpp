@@ -73,6 +73,14 @@ bool TutorialGuide::ReadArrow(engine::Vec3& target) {
     return true;
 }
 
+std::string TutorialGuide::NextStep() {
+    const FTUEController* tutorial =
+        GameManager::Exist() ? GameManager::Instance()->GetLevelFTUEController<FTUEController>() : nullptr;
+    const FTUEStep* step = tutorial ? tutorial->GetNextFTUEStep() : nullptr;
+    const FTUEItemBase* item = step ? step->ftueItem.Get() : nullptr;
+    return item ? item->GetGameObject()->GetName() : std::string();
+}
+
 std::string TutorialGuide::Summary() {
     const FTUEController* tutorial =
         GameManager::Exist() ? GameManager::Instance()->GetLevelFTUEController<FTUEController>() : nullptr;

@@ -20,6 +20,8 @@ public:
     static Task Follow(const StageView& view, Task planned, const engine::Vec3* arrowTarget);
     // Where the guide arrow of the loaded stage points now, if it shows.
     static bool ReadArrow(engine::Vec3& target);
+    // The name of the next tutorial step's item; empty when none is pending or the stage has none.
+    static std::string NextStep();
     // "tutorial: 7 of 8 steps done, open: Truck"; empty on a stage without a tutorial.
     static std::string Summary();
 };
