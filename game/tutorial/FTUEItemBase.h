@@ -21,6 +21,7 @@
 namespace TQCore {
 class AnimatorHelper;
 }
+class CharacterBag;
 class PurchaseArea;
 
 class FTUEItemBase : public engine::Component, public IFTUEItem {
@@ -57,6 +58,9 @@ public:
 
     engine::GameObject* GetFTUEObject() const;
     const std::string& GetHintText() const { return m_hintText; }
+    // The line the game screen shows while this item's step is next, for a worker carrying `bag`
+    // (null: no worker on the stage).
+    virtual const std::string& HintFor(const CharacterBag* /*bag*/) const { return m_hintText; }
     // Where the item stands: the anchor if authored, else what the kind guards (null: stay put).
     virtual engine::Transform* GetAnchor() const;
 

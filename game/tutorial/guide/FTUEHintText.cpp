@@ -4,7 +4,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/characters/player/Player.h"
 #include "game/core/GameManager.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/tutorial/FTUEController.h"
@@ -52,7 +54,14 @@ std::string FTUEHintText::CurrentHint() {
         GameManager::Exist() ? GameManager::Instance()->GetLevelFTUEController<FTUEController>() : nullptr;
     const FTUEStep* next = tutorial && !tutorial->IsLevelComplete() ? tutorial->GetNextFTUEStep() : nullptr;
     const FTUEItemBase* item = next ? next->ftueItem.Get() : nullptr;
-    return item ? item->GetHintText() : std::string();
+    if (!item) {
+        return {};
+    }
+    if (!m_worker.Get()) {
+        m_worker = engine::World::Current().FindObjectOfType<Player>();
+    }
+    const Player* worker = m_worker.Get();
+    return item->HintFor(worker ? worker->GetBag() : nullptr);
 }
 
 void FTUEHintText::Update() {

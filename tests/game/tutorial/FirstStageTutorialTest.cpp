@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/components/CameraComponent.h"
+#include "game/characters/bag/CharacterBag.h"
 #include "game/core/camera/VirtualCameraBrain.h"
 #include "game/machines/MachineBase.h"
 #include "game/machines/extensions/MachineExtensionConnectorArea.h"
@@ -18,6 +19,7 @@
 #include "game/resources/storage/StorageAreaOutput.h"
 #include "game/tutorial/FTUEController.h"
 #include "game/tutorial/FTUEItemBase.h"
+#include "game/tutorial/guide/FTUEHintText.h"
 #include "game/tutorial/guide/PlayerFTUEArrow.h"
 
 #include <memory>
@@ -124,6 +126,21 @@ protected:
         engine::Destroy(hold);
         EXPECT_TRUE(pipe->IsConnected());
     }
+    // The line of text on the game screen.
+    std::string Line() {
+        Frames(2);
+        const auto* line = m_world->FindObjectOfType<FTUEHintText>();
+        return line ? line->GetShownText() : "(no line on the screen)";
+    }
+    // A barrel put on the worker's back.
+    void CarryABarrel() {
+        engine::GameObject* go = engine::Instantiate("Prefabs/Items/OilBarrel", nullptr, false);
+        go->SetActive(true);
+        CharacterBag* bag = Worker()->GetBag();
+        ASSERT_FALSE(bag->IsBagFull());
+        bag->AddItem(go->GetComponent<ResourceItem>());
+        ASSERT_EQ(bag->GetTotalBagCount(GameEnums::ResourceType::OIL_BARREL), 1);
+    }
     static void Buy(PurchaseArea* area) {
         ASSERT_NE(area, nullptr);
         area->ForcePurchase();
@@ -166,6 +183,16 @@ TEST_F(FirstStageTutorialTest, TheArrowLeadsThroughEveryStepAndNothingIsLeftHold
     ASSERT_TRUE(ArrowAt("PlugB"));
     ASSERT_NO_FATAL_FAILURE(Plug("OilPipe2", "PlugB"));
     ASSERT_TRUE(ArrowAt("Upgrade"));
+
+    // "Bring barrels here" tells a worker with empty hands nothing: the line says where they come
+    // from until one is carried.
+    const std::string& pay = Named<FTUEItemBase>("Upgrade")->GetHintText();
+    ASSERT_TRUE(Worker()->GetBag()->IsBagEmpty());
+    EXPECT_NE(Line(), pay);
+    EXPECT_NE(Line().find("oil pile"), std::string::npos) << Line();
+    ASSERT_NO_FATAL_FAILURE(CarryABarrel());
+    EXPECT_EQ(Line(), pay);
+
     Buy(Named<MachineBase>("OilStation")->GetPurchaseArea());
     ASSERT_TRUE(ArrowAt("Truck"));
     ASSERT_TRUE(RunUntil([this] { return Worker()->IsBlocked(Player::MoveBlock::CAMERA_FOCUS); }))
