@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterBase.h"
@@ -462,9 +463,16 @@ bool PurchaseArea::TryInteract(CharacterBase* player) {
     return true;
 }
 
+void PurchaseArea::OnPadMoved() {
+    m_padMovedFrame = engine::Time::FrameCount();
+}
+
 void PurchaseArea::OnPlayerEnter(CharacterBase* characterBase) {
     m_interactingPlayer = characterBase;
-    if (m_didPurchase && characterBase) {
+    // The physics reports the pad landing under someone within a step or two of the move.
+    constexpr std::int64_t LANDING_FRAMES = 3;
+    const bool landedUnder = engine::Time::FrameCount() - m_padMovedFrame <= LANDING_FRAMES;
+    if (m_didPurchase && characterBase && !landedUnder) {
         m_didPurchase = false; // a new visit may buy the next level
     }
     SpeechBubble* bubble = GetSpeechBubble();

@@ -16,6 +16,7 @@
 #include "game/purchasing/PurchaseAreaData.h"
 #include "game/purchasing/PurchaseAreaSaveData.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -90,6 +91,10 @@ public:
     // Every level has been bought.
     bool IsFullyPurchased() const { return m_purchaseLevel >= GetNumPurchaseLevels(); }
     bool DidPurchase() const { return m_didPurchase; }
+    // The pad has been moved (to the spot beside what it built). Someone it now lands under has not
+    // walked in: a level just bought stays closed to them until they leave and come back, so the
+    // goods they carry for elsewhere are not taken.
+    void OnPadMoved();
     bool IsCapped() const { return m_capResourceIntake; }
     const std::map<GameEnums::ResourceType, PurchaseAreaData>& GetOpenRequirements() const {
         return m_purchasesAreaContainer;
@@ -144,6 +149,7 @@ private:
     bool m_capResourceIntake = true;
     engine::Handle<CharacterBase> m_interactingPlayer;
     bool m_didPurchase = false;
+    std::int64_t m_padMovedFrame = -1000; // the frame of the last OnPadMoved
     Callback m_resourceReceivedCallback;
 
     int m_recordLevel = 0;              // the stage level the record is kept under
