@@ -465,14 +465,34 @@ bool PurchaseArea::TryInteract(CharacterBase* player) {
 
 void PurchaseArea::OnPadMoved() {
     m_padMovedFrame = engine::Time::FrameCount();
+    m_landedOn = nullptr;
+}
+
+bool PurchaseArea::WalkedIn(CharacterBase& character) {
+    // The physics reports the pad landing under someone within a step or two of the move; the pad
+    // may then blink off and on as what was built settles, with them still standing there.
+    constexpr std::int64_t LANDING_FRAMES = 3;
+    constexpr float STILL_THERE = 0.3f;
+    const engine::Vec3 at = character.GetTransform()->GetPosition();
+    if (engine::Time::FrameCount() - m_padMovedFrame <= LANDING_FRAMES) {
+        m_landedOn = &character;
+        m_landedAt = at;
+        return false;
+    }
+    if (m_landedOn.Get() == &character) {
+        engine::Vec3 moved = at - m_landedAt;
+        moved.y = 0;
+        if (moved.Length() < STILL_THERE) {
+            return false;
+        }
+        m_landedOn = nullptr;
+    }
+    return true;
 }
 
 void PurchaseArea::OnPlayerEnter(CharacterBase* characterBase) {
     m_interactingPlayer = characterBase;
-    // The physics reports the pad landing under someone within a step or two of the move.
-    constexpr std::int64_t LANDING_FRAMES = 3;
-    const bool landedUnder = engine::Time::FrameCount() - m_padMovedFrame <= LANDING_FRAMES;
-    if (m_didPurchase && characterBase && !landedUnder) {
+    if (m_didPurchase && characterBase && WalkedIn(*characterBase)) {
         m_didPurchase = false; // a new visit may buy the next level
     }
     SpeechBubble* bubble = GetSpeechBubble();

@@ -135,6 +135,8 @@ private:
     void CompletePurchase(CharacterBase* buyer, bool forced);
     void RegisterWithTutorial();
     void GameplayEvents_StageComplete();
+    // False for the character the pad last landed under, while it stands where it was then.
+    bool WalkedIn(CharacterBase& character);
 
     IPurchaseAreaInterface* m_purchase = nullptr;
     engine::HandleBase m_purchaseAlive; // the owner's object, when it is a scene object
@@ -150,6 +152,9 @@ private:
     engine::Handle<CharacterBase> m_interactingPlayer;
     bool m_didPurchase = false;
     std::int64_t m_padMovedFrame = -1000; // the frame of the last OnPadMoved
+    // Who the pad last landed under, and where they stood: they walk in only once they have moved.
+    engine::Handle<CharacterBase> m_landedOn;
+    engine::Vec3 m_landedAt;
     Callback m_resourceReceivedCallback;
 
     int m_recordLevel = 0;              // the stage level the record is kept under

@@ -170,6 +170,12 @@ TEST_F(PurchaseAreaTest, APadMovedUnderAStandingPlayerWaitsForAVisit) {
     ASSERT_EQ(player->GetInteractionArea(), nullptr);
 
     area->ForcePurchase(); // built from elsewhere; the pad comes to the player
+    Step(30);
+    EXPECT_EQ(player->GetInteractionArea(), static_cast<IPlayerInteractionInterface*>(area));
+    // The pad blinks off and on (as it does while what was built settles) round the player.
+    area->EnableArea(false);
+    Step(5);
+    area->EnableArea(true);
     Step(90);
     EXPECT_EQ(player->GetInteractionArea(), static_cast<IPlayerInteractionInterface*>(area));
     EXPECT_EQ(BagCount(player, RT::OIL_BARREL), 3) << "nothing taken from a player who did not walk in";
