@@ -15,6 +15,7 @@
 #include "game/devtools/content/StageReachCheck.h"
 #include "game/devtools/content/StageSupplyCheck.h"
 #include "game/devtools/content/StorageInputCheck.h"
+#include "game/devtools/content/TutorialCheck.h"
 #include "game/devtools/content/ZoneOverlapCheck.h"
 
 #include <filesystem>
@@ -147,10 +148,12 @@ void ContentChecker::ReadFiles() {
 std::vector<ContentChecker::Found> ContentChecker::CheckObjects(engine::World& world) const {
     AnimatorUsageCheck animators(m_animations);
     DataKeyCheck keys;
+    TutorialCheck tutorial;
     ObjectProblems problems;
     for (const auto& go : world.GetObjects()) {
         animators.Check(*go, problems);
         keys.Check(*go, problems);
+        tutorial.Check(*go, problems);
     }
     CheckZoneOverlaps(world, problems);
     std::vector<Found> found;

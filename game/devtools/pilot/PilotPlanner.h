@@ -34,7 +34,14 @@ public:
     // heldType: the kind of rope end in hand, NONE when not known.
     Task Choose(const StageView& view, GameEnums::ExtensionType heldType) const;
 
+    // The tasks of one kind each, as the planner sets them (also for the tutorial guide).
+    static Task DrillTask(const DepositInfo& deposit);
+    static Task AreaTask(const PurchaseInfo& area, std::string description);
+    static Task CollectTask(const OutputInfo& output, const engine::Vec3& item, std::string description);
+
 private:
+    // The next task among the purchases `view` holds.
+    Task ChooseAmong(const StageView& view, GameEnums::ExtensionType heldType) const;
     // The view without the hiring and upgrade areas that are not worth paying into now.
     static StageView WithPurchasesWorthPaying(const StageView& view);
     Task Connect(const StageView& view, GameEnums::ExtensionType heldType) const;

@@ -283,7 +283,7 @@ TEST_F(VehicleTest, TheObjectiveRowFollowsTheLoopingLevelOrder) {
 // The game screen's goal panel follows the stage's own vehicle: what it still needs, kind by kind,
 // falling with each delivery, a tick once a kind is complete, and the vehicle named full at the end.
 TEST_F(VehicleTest, TheGameScreenShowsWhatTheVehicleStillNeeds) {
-    StartPlaying();
+    StartPlaying(1); // the first stage's lesson keeps its truck shut for a while
     auto* panel = m_world->FindObjectOfType<VehicleGoalPanel>();
     ASSERT_NE(panel, nullptr) << "the game screen carries the goal panel";
     Vehicle* vehicle = m_world->FindObjectOfType<Vehicle>();

@@ -344,6 +344,18 @@ TEST(PilotPlannerUpgrades, AnUpgradeIsBoughtOnlyWhileUpgradesStaySmallBesideTheG
     }
 }
 
+// With nothing else left to do an upgrade passed over is paid after all: a stage can keep its vehicle
+// shut until one is bought.
+TEST(PilotPlannerUpgrades, AnUpgradePassedOverIsPaidWhenNothingElseIsLeft) {
+    StageView view = WorkerAt({0, 0, 0}, {4, 0, 0});
+    view.vehicleTotal = 6;
+    pilot::PurchaseInfo area = Area({3, 0, 0}, {10, 0, 0});
+    area.upgrade = true;
+    view.purchases.push_back(area);
+    ASSERT_FALSE(Planner::WorthUpgrading(view, view.purchases.back()));
+    ExpectPaysAt(view, 3, true, "the vehicle shut, the upgrade the only purchase open");
+}
+
 // A landed crate near the way is opened, standing in its zone; one across the site is left alone.
 TEST(PilotPlannerChoice, OpensACrateThatLiesOnTheWay) {
     StageView view = WorkerAt({0, 0, 0});
