@@ -24,6 +24,7 @@
 #include "game/devtools/showcase/ShowcaseAutoplay.h"
 #include "game/devtools/showcase/ShowcaseBook.h"
 #include "game/persistence/Corvane.h"
+#include "game/util/math/RandomSource.h"
 
 #include <SDL.h>
 
@@ -35,6 +36,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -156,6 +158,8 @@ void GameHost::WireInput() {
 
 int GameHost::SetUp() {
     engine::Resources::SetRoot(AssetsDir());
+    // Without --seed every run draws differently; with it, a run repeats.
+    TQCore::RunSeed::Set(m_options.seed ? *m_options.seed : std::random_device{}());
     Corvane::Init(m_options.dataDir, m_options.settingsFile);
     m_resources = std::make_unique<engine::RenderResources>();
     if (m_options.headless) {
