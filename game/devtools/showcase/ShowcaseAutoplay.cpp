@@ -173,6 +173,11 @@ engine::Routine ShowcaseAutoplay::Tour() {
             std::function<engine::ui::Button*()> find;
             if (!step.m_popUpButton.empty()) {
                 find = [path = step.m_popUpButton] { return PopUpButton(path); };
+            } else if (!step.m_buttonPath.empty()) {
+                find = [pageHandle, path = step.m_buttonPath]() -> engine::ui::Button* {
+                    engine::Transform* target = pageHandle ? pageHandle->GetTransform()->Find(path) : nullptr;
+                    return target ? target->GetGameObject()->GetComponent<engine::ui::Button>() : nullptr;
+                };
             } else {
                 find = [target = step.m_button] { return target.Get(); };
             }
