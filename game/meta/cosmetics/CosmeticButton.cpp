@@ -55,9 +55,6 @@ void CosmeticButton::UpdateVisuals() {
         m_displayNextItem ? cosmetics->GetNextSkippableCosmetic() : cosmetics->GetEquippedCosmetic();
     if (shown) {
         shown->ButtonPicture().ApplyTo(m_cosmeticIcon.Get());
-        if (engine::ui::Text* label = m_cosmeticLabel.Get()) {
-            label->SetText(shown->localKey);
-        }
     }
     if (engine::ui::Text* count = m_unlockNumDisplay.Get()) {
         count->SetText(std::to_string(cosmetics->NumberOfUnlocks()) + "/" +

@@ -4,9 +4,9 @@
 // is shown only with two looks or more unlocked. Whoever changes the unlocked looks calls
 // UpdateVisuals and CheckIsActive again.
 //
-// Authored: "m_cosmeticIcon", "m_cosmeticLabel" (optional, the look's name), "m_unlockNumDisplay",
-// "m_displayNextItem" (true), "m_button" (defaults to the button on this object), "m_root" (what is
-// shown and hidden; defaults to this object).
+// Authored: "m_cosmeticIcon", "m_cosmeticLabel" (optional; the button leaves it as authored),
+// "m_unlockNumDisplay", "m_displayNextItem" (true), "m_button" (defaults to the button on this object),
+// "m_root" (what is shown and hidden; defaults to this object).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/util/widgets/ClickListener.h"
