@@ -1,6 +1,8 @@
 // CPU cost of the interface per frame: layout and draw-list build of a 200-element screen (a
 // resource bar, a panel with a badge and a bar, a scroll list of rows with icons, labels and
-// buttons; about a third of the elements are texts), and a pointer raycast against it.
+// buttons; about a third of the elements are texts), and a pointer raycast against it. The layout is
+// measured in a frame where the list scrolls (the whole canvas is laid out again) and in one where
+// nothing changed (the canvas keeps its layout).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -31,6 +33,12 @@ struct Screen {
     UiSystem ui;
     RenderFrame frame;
     int elements = 0;
+    RectTransform* content = nullptr;
+    // Scrolls the list half a unit down or up: a change that has the canvas laid out again.
+    void Nudge() {
+        Vec2 p = content->GetAnchoredPosition();
+        content->SetAnchoredPosition({p.x, p.y + (p.y > 0 ? -0.5f : 0.5f)});
+    }
 
     RectTransform* Element(const std::string& name, Component* parent, Vec2 size, Vec2 pos = {0, 0},
                            Vec2 anchor = {0.5f, 0.5f}) {
@@ -82,7 +90,7 @@ struct Screen {
         RectTransform* view = Element("List", panel, {820, 900}, {0, -120});
         view->GetGameObject()->AddComponent<RectMask>();
         Fill(view, 0xEBF5FB, 24);
-        RectTransform* content = Element("Content", view, {0, 0}, {0, 0}, {0, 1});
+        content = Element("Content", view, {0, 0}, {0, 0}, {0, 1});
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0.5f, 1});
         auto* col = content->GetGameObject()->AddComponent<VerticalLayoutGroup>();
@@ -106,6 +114,7 @@ struct Screen {
 void BM_UiLayout(benchmark::State& state) {
     Screen s;
     for (auto _ : state) {
+        s.Nudge();
         s.ui.Layout();
         benchmark::DoNotOptimize(s.ui.GetCanvases().data());
     }
@@ -113,9 +122,20 @@ void BM_UiLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_UiLayout);
 
+void BM_UiLayoutUnchanged(benchmark::State& state) {
+    Screen s;
+    for (auto _ : state) {
+        s.ui.Layout();
+        benchmark::DoNotOptimize(s.ui.GetCanvases().data());
+    }
+    state.counters["elements"] = s.elements;
+}
+BENCHMARK(BM_UiLayoutUnchanged);
+
 void BM_UiLayoutAndDrawList(benchmark::State& state) {
     Screen s;
     for (auto _ : state) {
+        s.Nudge();
         s.frame.Clear();
         s.ui.Contribute(s.frame);
         benchmark::DoNotOptimize(s.frame.ui.Vertices().data());

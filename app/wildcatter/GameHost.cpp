@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderResources.h"
@@ -24,6 +25,9 @@
 #include "game/devtools/showcase/ShowcaseAutoplay.h"
 #include "game/devtools/showcase/ShowcaseBook.h"
 #include "game/persistence/Corvane.h"
+#include "game/persistence/settings/GameSettingsManager.h"
+#include "game/persistence/store/SaveKeys.h"
+#include "game/services/Trellis.h"
 #include "game/util/math/RandomSource.h"
 
 #include <SDL.h>
@@ -36,7 +40,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -45,6 +52,9 @@ std::atomic<bool> g_stopRequested{false};
 void OnSignal(int) {
     g_stopRequested = true;
 }
+
+// What the texts of the first screen are made of; other glyphs are rasterised when first drawn.
+constexpr std::u32string_view FIRST_SCREEN_GLYPHS = U" 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // Without vsync (some drivers ignore it) a windowed frame still takes at least this long.
 constexpr double MIN_WINDOWED_FRAME_SECONDS = 1.0 / 240.0;
@@ -68,11 +78,15 @@ GameHost::GameHost(const Options& options) : m_options(options) {}
 
 GameHost::~GameHost() {
     ShutDown();
+    if (m_videoHeld) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 namespace {
 // SDL falls back to drivers that draw nowhere when there is no display; those count as none unless
-// asked for by name (SDL_VIDEODRIVER), e.g. to take screenshots on a machine without a screen.
+// asked for by name (SDL_VIDEODRIVER), e.g. to take screenshots on a machine without a screen. On
+// success the video subsystem stays up for the window (the caller releases it), so it starts once.
 bool HasDisplay(std::string& why) {
     auto set = [](const char* var) {
         const char* v = std::getenv(var);
@@ -89,8 +103,8 @@ bool HasDisplay(std::string& why) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string name = driver ? driver : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if ((name == "offscreen" || name == "dummy") && !asked) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         why = "no display";
         return false;
     }
@@ -105,18 +119,23 @@ bool GameHost::OpenWindow() {
                      noDisplay.c_str());
         return false;
     }
+    m_videoHeld = true;
     engine::WindowSettings ws;
     ws.title = "Wildcatter";
     ws.width = m_options.windowWidth;
     ws.height = m_options.windowHeight;
     ws.fullscreen = m_options.fullscreen;
     ws.vsync = true;
+    const engine::GraphicsQuality quality = ChooseQuality();
     // The reasons the window layer gives go into the one line printed here.
     std::vector<std::string> reasons;
     engine::SetLogSink([&reasons](const std::string& line) { reasons.push_back(line); });
     m_window = engine::Window::Create(ws);
     if (m_window) {
-        m_renderer = engine::GlRenderer::Create(*m_window, *m_resources);
+        m_renderer = engine::GlRenderer::Create(*m_window, *m_resources, engine::LevelOf(quality).samples);
+        if (m_renderer) {
+            m_renderer->SetQuality(quality);
+        }
     }
     engine::SetLogSink({});
     if (m_window && m_renderer) {
@@ -131,6 +150,41 @@ bool GameHost::OpenWindow() {
     m_renderer.reset();
     m_window.reset();
     return false;
+}
+
+engine::GraphicsQuality GameHost::ChooseQuality() {
+    const std::string& wanted = Trellis::GameSettings()->GetGameSettings().graphics.quality;
+    if (std::optional<engine::GraphicsQuality> set = engine::ParseQuality(wanted)) {
+        return *set;
+    }
+    if (wanted != "auto") {
+        engine::Log("settings: graphics quality \"" + wanted +
+                    "\" is none of auto, low, medium, high; using auto");
+    }
+    if (std::optional<engine::GraphicsQuality> measured =
+            engine::QualityFromIndex(Corvane::GetInt(SaveKeys::GRAPHICS_QUALITY, -1))) {
+        return *measured;
+    }
+    // Screenshot runs draw the same frames on any machine: no probe changes their quality midway.
+    if (m_options.screenshot.empty()) {
+        m_qualityProbe = std::make_unique<engine::QualityProbe>(engine::GraphicsQuality::HIGH);
+    }
+    return engine::GraphicsQuality::HIGH;
+}
+
+void GameHost::ProbeQuality(double frameSeconds) {
+    if (m_qualityProbe->AddFrame(frameSeconds)) {
+        m_renderer->SetQuality(m_qualityProbe->Current());
+    }
+    if (m_qualityProbe->Done()) {
+        const engine::GraphicsQuality chosen = m_qualityProbe->Current();
+        Corvane::SetInt(SaveKeys::GRAPHICS_QUALITY, static_cast<std::int32_t>(chosen));
+        char line[96];
+        std::snprintf(line, sizeof(line), "graphics: quality %s (median frame %.1f ms)",
+                      engine::QualityName(chosen), m_qualityProbe->LastMedian() * 1000.0);
+        engine::Log(line);
+        m_qualityProbe.reset();
+    }
 }
 
 void GameHost::WireInput() {
@@ -166,8 +220,19 @@ int GameHost::SetUp() {
         m_renderer = std::make_unique<engine::NullRenderer>(
             *m_resources, engine::Vec2{static_cast<float>(m_options.windowWidth),
                                        static_cast<float>(m_options.windowHeight)});
-    } else if (!OpenWindow()) {
-        return 1;
+    } else {
+        // The first screen's glyphs (its texts are capitals and digits) are rasterised while the
+        // window and its GL context come up; nothing else touches the font until the thread is joined.
+        std::jthread glyphs([resources = m_resources.get()] {
+            if (engine::Font* font = resources->DefaultFont()) {
+                font->Prepare(FIRST_SCREEN_GLYPHS);
+            }
+        });
+        const bool opened = OpenWindow();
+        glyphs.join();
+        if (!opened) {
+            return 1;
+        }
     }
     // Headless runs play into OpenAL's null output: no sound card, nothing heard.
     m_audio = std::make_unique<engine::AudioSystem>(m_options.headless ? engine::AudioSystem::Output::SILENT
@@ -190,6 +255,8 @@ int GameHost::SetUp() {
     m_ui->SetFont(m_resources->DefaultFont());
     m_world->AddSystem(m_ui.get());
     m_renderSystem = std::make_unique<engine::RenderSystem>(*m_renderer);
+    // Nothing looks at a headless frame: its draw lists are not built.
+    m_renderSystem->SetBuildsDrawLists(!m_options.headless);
     m_world->AddSystem(m_renderSystem.get());
     m_tracker = std::make_unique<RunTracker>();
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
@@ -251,6 +318,12 @@ int GameHost::Run() {
         auto frameStart = std::chrono::steady_clock::now();
         engine::Input::SetScreenSize(m_renderer->ScreenSize());
         m_world->Frame(clock.NextDelta());
+        if (m_qualityProbe) {
+            // The whole frame, drawing included but not the wait for the screen's refresh.
+            m_renderer->Finish();
+            ProbeQuality(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+        }
         ++m_frames;
         if (!m_options.headless) {
             m_renderer->Present();

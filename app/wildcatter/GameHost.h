@@ -2,6 +2,8 @@
 #include "Options.h"
 #include "RunTracker.h"
 
+#include "engine/render/GraphicsQuality.h"
+
 #include <memory>
 
 namespace engine {
@@ -34,6 +36,11 @@ private:
     // 0 when ready to run, else the exit status.
     int SetUp();
     bool OpenWindow();
+    // The quality set in the settings, else the one measured on an earlier run, else high with a
+    // probe that measures the first frames and settles on the best quality that holds 60 frames a second.
+    engine::GraphicsQuality ChooseQuality();
+    // Feeds the probe one frame's time; applies and, once it settles, remembers its answer.
+    void ProbeQuality(double frameSeconds);
     void WireInput();
     // After frame `frame` was drawn: writes the screenshot when it is the one asked for.
     // True when the run should end, with status set.
@@ -56,6 +63,8 @@ private:
     std::unique_ptr<engine::ui::UiSystem> m_ui;
     std::unique_ptr<engine::AudioSystem> m_audio;
     int64_t m_frames = 0;
+    std::unique_ptr<engine::QualityProbe> m_qualityProbe;
+    bool m_videoHeld = false; // the video subsystem, kept up from the display check to the end
     // The autoplay walks the library showcase instead of playing the game.
     bool m_showcase = false;
 };

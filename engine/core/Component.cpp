@@ -13,16 +13,17 @@ Transform* Component::GetTransform() const {
     return m_gameObject ? m_gameObject->GetTransform() : nullptr;
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return m_enabled && m_gameObject && m_gameObject->IsActiveInHierarchy() && !m_destroyPending &&
-           !m_destroyQueued;
-}
-
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) {
         return;
     }
     m_enabled = enabled;
+    if (m_gameObject) {
+        m_gameObject->GetTransform()->MarkTreeChanged();
+    }
+    if (World::HasCurrent()) {
+        World::Current().RefreshCallbacks(this);
+    }
     if (!m_gameObject || !m_gameObject->IsActiveInHierarchy() || !m_awoken || m_destroyPending) {
         return;
     }

@@ -23,6 +23,10 @@ bool ComponentRegistry::RegisterComponent(const char* name, ComponentFactory f) 
     return true;
 }
 
+void ComponentRegistry::SetCallbacks(Component& c, uint8_t mask) {
+    c.m_callbacks = mask;
+}
+
 bool ComponentRegistry::RegisterAsset(const char* name, AssetFactory f) {
     Assets()[name] = f;
     return true;

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/core/Component.h"
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,7 +9,6 @@
 
 namespace engine {
 
-class Component;
 class Asset;
 
 // Creates components and data assets by their registered type names.
@@ -26,9 +28,13 @@ public:
     static std::vector<std::string> ComponentNames();
 
     template <class T> static bool Register() {
-        return RegisterComponent(T::TYPE_NAME,
-                                 []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+        return RegisterComponent(T::TYPE_NAME, []() -> std::unique_ptr<Component> {
+            auto c = std::make_unique<T>();
+            SetCallbacks(*c, CallbackMaskOf<T>());
+            return c;
+        });
     }
+    static void SetCallbacks(Component& c, uint8_t mask);
     template <class T> static bool RegisterAssetType() {
         return RegisterAsset(T::TYPE_NAME, []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); });
     }

@@ -11,8 +11,10 @@ GameObject::GameObject(std::string name) {
     m_name = std::move(name);
     auto t = std::make_unique<Transform>();
     t->m_gameObject = this;
+    t->m_objectActive = &m_activeInHierarchy;
     t->m_awoken = true;
     t->m_started = true;
+    t->m_callbacks = CallbackMaskOf<Transform>();
     m_transform = t.get();
     m_components.push_back(std::move(t));
 }
@@ -34,7 +36,9 @@ Scene* GameObject::GetScene() const {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->m_gameObject = this;
+    raw->m_objectActive = &m_activeInHierarchy;
     m_components.push_back(std::move(c));
+    m_transform->MarkTreeChanged();
     World& w = World::Current();
     w.OnComponentAdded(raw);
     if (m_activeInHierarchy && !m_destroyPending) {
@@ -65,6 +69,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     m_activeSelf = active;
+    m_transform->MarkTreeChanged();
     Transform* parent = m_transform->GetParent();
     UpdateActiveInHierarchy(parent ? parent->GetGameObject()->m_activeInHierarchy : true);
 }
@@ -76,6 +81,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     }
     m_activeInHierarchy = now;
     World& w = World::Current();
+    for (size_t i = 1; i < m_components.size(); ++i) {
+        w.RefreshCallbacks(m_components[i].get());
+    }
     if (!now) {
         // Decided up front: a sibling's OnDisable that switches a component off must not rob it of its own.
         std::vector<Handle<Component>> enabled;

@@ -34,7 +34,9 @@ public:
     Scene* GetScene() const;
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {
-        return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->m_callbacks = CallbackMaskOf<T>();
+        return static_cast<T*>(AttachComponent(std::move(c)));
     }
     // By registered type name; null (and a log line) when the name is unknown.
     Component* AddComponent(const std::string& typeName);

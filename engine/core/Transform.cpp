@@ -6,27 +6,84 @@
 
 namespace engine {
 
+namespace {
+uint64_t g_lastStamp = 0;
+uint64_t g_parentingVersion = 0;
+} // namespace
+
+void Transform::Changed() {
+    m_stamp = ++g_lastStamp;
+    MarkDirty();
+    MarkTreeChanged();
+}
+
+void Transform::MarkTreeChanged() {
+    m_selfChanged = true;
+    for (Transform* t = this; t && !t->m_treeChanged; t = t->m_parent) {
+        t->m_treeChanged = true;
+    }
+}
+
+void Transform::ClearTreeChanged() {
+    if (!m_treeChanged) {
+        return;
+    }
+    m_treeChanged = false;
+    m_selfChanged = false;
+    for (Transform* c : m_children) {
+        c->ClearTreeChanged();
+    }
+}
+
+uint64_t Transform::ParentingVersion() {
+    return g_parentingVersion;
+}
+
 void Transform::MarkDirty() {
+    if (m_dirty) {
+        return;
+    }
     m_dirty = true;
-    ++m_version;
+    m_inverseValid = false;
     for (Transform* c : m_children) {
         c->MarkDirty();
     }
 }
 
+uint32_t Transform::GetVersion() const {
+    uint64_t newest = m_stamp;
+    for (const Transform* p = m_parent; p; p = p->m_parent) {
+        newest = std::max(newest, p->m_stamp);
+    }
+    // Equality is all readers ask; the low bits of a counter that only grows serve.
+    return static_cast<uint32_t>(newest);
+}
+
+// Writes that change nothing do nothing: no new version, no stale matrices.
 void Transform::SetLocalPosition(const Vec3& p) {
+    if (p.x == m_localPosition.x && p.y == m_localPosition.y && p.z == m_localPosition.z) {
+        return;
+    }
     m_localPosition = p;
-    MarkDirty();
+    Changed();
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
-    m_localRotation = q.Normalized();
-    MarkDirty();
+    Quat n = q.Normalized();
+    if (n.x == m_localRotation.x && n.y == m_localRotation.y && n.z == m_localRotation.z &&
+        n.w == m_localRotation.w) {
+        return;
+    }
+    m_localRotation = n;
+    Changed();
 }
 
 void Transform::SetLocalScale(const Vec3& s) {
+    if (s.x == m_localScale.x && s.y == m_localScale.y && s.z == m_localScale.z) {
+        return;
+    }
     m_localScale = s;
-    MarkDirty();
+    Changed();
 }
 
 const Mat4& Transform::GetLocalToWorldMatrix() const {
@@ -36,6 +93,15 @@ const Mat4& Transform::GetLocalToWorldMatrix() const {
         m_dirty = false;
     }
     return m_world;
+}
+
+const Mat4& Transform::GetWorldToLocalMatrix() const {
+    const Mat4& world = GetLocalToWorldMatrix();
+    if (!m_inverseValid) {
+        m_worldInverse = world.Inverse();
+        m_inverseValid = true;
+    }
+    return m_worldInverse;
 }
 
 Vec3 Transform::GetPosition() const {
@@ -91,11 +157,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quat rot = GetRotation();
     Vec3 scale = GetLossyScale();
     GameObject* go = GetGameObject();
+    ++g_parentingVersion;
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_parent->MarkTreeChanged();
     }
     m_parent = parent;
+    if (parent) {
+        // Marked before the change below, whose own walk would otherwise stop at this transform.
+        parent->MarkTreeChanged();
+    }
     if (parent) {
         parent->m_children.push_back(this);
         go->m_scene = nullptr;
@@ -107,7 +179,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::fabs(b) > EPSILON ? a / b : a; };
         m_localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
     }
-    MarkDirty();
+    Changed();
     if (go) {
         go->UpdateActiveInHierarchy(parent ? parent->GetGameObject()->IsActiveInHierarchy() : true);
     }
@@ -151,6 +223,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(s.size())));
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), this);
+    m_parent->MarkTreeChanged();
 }
 
 Transform* Transform::GetRoot() {

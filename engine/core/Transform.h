@@ -38,7 +38,8 @@ public:
     void Translate(const Vec3& worldDelta) { SetPosition(GetPosition() + worldDelta); }
 
     const Mat4& GetLocalToWorldMatrix() const;
-    Mat4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().Inverse(); }
+    // Kept until the world matrix goes stale, so moving many children of one parent inverts it once.
+    const Mat4& GetWorldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const { return GetLocalToWorldMatrix().MultiplyPoint(local); }
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const { return GetRotation() * local; }
@@ -59,11 +60,26 @@ public:
     Transform* GetRoot();
     bool IsChildOf(const Transform* other) const;
 
-    // Bumped whenever the world pose of this transform may have changed.
-    uint32_t GetVersion() const { return m_version; }
+    // Set when anything in this subtree that an interface layout reads may have changed: a pose, a
+    // parent, the sibling order, an object's activity, a component added, switched or destroyed, an
+    // interface component's values. Once set it stays set on every ancestor, so marking stops at the
+    // first transform already marked; a canvas clears its own subtree as it lays it out.
+    void MarkTreeChanged();
+    bool IsTreeChanged() const { return m_treeChanged; }
+    // Marked itself (its own values, components or children), not only through a descendant.
+    bool IsSelfChanged() const { return m_selfChanged; }
+    void ClearTreeChanged();
+    // Grows whenever any transform changes parent; for answers that depend on who is above whom.
+    static uint64_t ParentingVersion();
+
+    // Changes whenever the world pose of this transform may have changed (its own values, an
+    // ancestor's, or its parent). Only compare it for equality.
+    uint32_t GetVersion() const;
 
 private:
     friend class World;
+    // A local change: a fresh stamp here, and the world matrices of this subtree go stale.
+    void Changed();
     void MarkDirty();
 
     Vec3 m_localPosition{};
@@ -72,8 +88,16 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     mutable Mat4 m_world;
+    // The world matrix is stale. A stale transform's whole subtree is stale too (matrices are only
+    // rebuilt from the root down), so marking stops at a transform that is already stale.
     mutable bool m_dirty = true;
-    uint32_t m_version = 0;
+    mutable Mat4 m_worldInverse;
+    mutable bool m_inverseValid = false;
+    // When this transform's own values or parent last changed, on one counter shared by all
+    // transforms; the version is the newest stamp along the way to the root.
+    uint64_t m_stamp = 0;
+    bool m_treeChanged = true;
+    bool m_selfChanged = true;
 };
 
 } // namespace engine

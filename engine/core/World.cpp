@@ -63,7 +63,24 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::OnComponentAdded(Component* c) {
+    c->m_worldSeq = m_nextSeq++;
     m_components.push_back(c);
+}
+
+void World::RefreshCallbacks(Component* c) {
+    const bool live = c->m_callbacks != 0 && c->IsLiveForCallbacks();
+    if (live == c->m_listed) {
+        return;
+    }
+    c->m_listed = live;
+    const std::pair<uint8_t, CallbackList*> lists[] = {{Component::CALLS_UPDATE, &m_updates},
+                                                       {Component::CALLS_LATE_UPDATE, &m_lateUpdates},
+                                                       {Component::CALLS_FIXED_UPDATE, &m_fixedUpdates}};
+    for (const auto& [bit, list] : lists) {
+        if (c->m_callbacks & bit) {
+            live ? list->Insert(c) : list->Erase(c);
+        }
+    }
 }
 
 void World::QueueStart(Component* c) {
@@ -77,13 +94,6 @@ void World::OnDeactivated(Component* c) {
     m_scheduler.StopAllOwnedBy(c);
 }
 
-bool World::IsFindable(const Component* c, bool includeInactive) const {
-    if (c->m_destroyPending || c->m_destroyQueued) {
-        return false;
-    }
-    return includeInactive || c->IsActiveAndEnabled();
-}
-
 GameObject* World::Find(const std::string& name) const {
     for (const auto& go : m_objects) {
         if (!go->m_destroyPending && go->m_activeInHierarchy && go->GetName() == name) {
@@ -91,18 +101,6 @@ GameObject* World::Find(const std::string& name) const {
         }
     }
     return nullptr;
-}
-
-template <class F> void World::ForEachLiveComponent(F&& f) {
-    // Components added during the pass wait for their Start.
-    const size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c->m_started && c->m_enabled && !c->m_destroyPending && !c->m_destroyQueued &&
-            c->m_gameObject->m_activeInHierarchy) {
-            f(c);
-        }
-    }
 }
 
 void World::Frame(double realDelta) {
@@ -123,12 +121,13 @@ void World::Frame(double realDelta) {
     }
     RunFixedSteps(scaled);
     RunStarts();
-    ForEachLiveComponent([](Component* c) { c->Update(); });
+    // Components added during a pass wait for their Start.
+    m_updates.Run(m_nextSeq - 1, [](Component* c) { c->Update(); });
     m_scheduler.ResumeFrame();
     for (ISystem* s : m_systems) {
         s->OnAnimate(t.deltaTime);
     }
-    ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
+    m_lateUpdates.Run(m_nextSeq - 1, [](Component* c) { c->LateUpdate(); });
     for (ISystem* s : m_systems) {
         s->OnRender();
     }
@@ -154,7 +153,7 @@ void World::RunFixedSteps(double scaledDelta) {
         for (ISystem* s : m_systems) {
             s->OnTriggerDispatch();
         }
-        ForEachLiveComponent([](Component* c) { c->FixedUpdate(); });
+        m_fixedUpdates.Run(m_nextSeq - 1, [](Component* c) { c->FixedUpdate(); });
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = false;
     }
@@ -181,6 +180,7 @@ void World::RunStarts() {
         }
         c->m_startQueued = false;
         c->m_started = true;
+        RefreshCallbacks(c);
         c->Start();
     }
     m_startQueue.clear();
@@ -216,6 +216,8 @@ void World::Destroy(Component* c) {
         return;
     }
     c->m_destroyQueued = true;
+    c->GetTransform()->MarkTreeChanged();
+    RefreshCallbacks(c);
     m_destroyComponents.push_back(c);
 }
 
@@ -287,10 +289,13 @@ void World::ProcessDestroyQueue() {
         }
 
         // 3. Unlink before freeing: nothing may point at freed components (the world's list, the
-        //    queue of pending Starts, a surviving object's own list).
-        m_components.erase(std::remove_if(m_components.begin(), m_components.end(),
-                                          [](Component* c) { return c->m_destroyPending; }),
+        //    per-frame callback lists, the queue of pending Starts, a surviving object's own list).
+        auto freed = [](Component* c) { return c->m_destroyPending; };
+        m_components.erase(std::remove_if(m_components.begin(), m_components.end(), freed),
                            m_components.end());
+        for (CallbackList* list : {&m_updates, &m_lateUpdates, &m_fixedUpdates}) {
+            list->EraseIf(freed);
+        }
         for (Component*& c : m_startQueue) {
             if (c && c->m_destroyPending) {
                 c = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/detail/CallbackList.h"
 #include "engine/core/detail/RoutineScheduler.h"
 
 #include <functional>
@@ -98,18 +99,26 @@ public:
     void OnComponentAdded(Component* c);
     void QueueStart(Component* c);
     void OnDeactivated(Component* c);
+    // Puts the component into or takes it out of the per-frame callback lists after any change to
+    // what makes it live (started, enabled, its object's activity, destruction).
+    void RefreshCallbacks(Component* c);
 
 private:
-    bool IsFindable(const Component* c, bool includeInactive) const;
+    bool IsFindable(const Component* c, bool includeInactive) const {
+        return !c->m_destroyPending && !c->m_destroyQueued && (includeInactive || c->IsActiveAndEnabled());
+    }
     void RunFixedSteps(double scaledDelta);
     void RunStarts();
     void ProcessDestroyQueue();
     void DestroyTree(GameObject* go, std::vector<GameObject*>& doomed, std::unordered_set<GameObject*>& seen);
     void FreeObject(GameObject* go);
-    template <class F> void ForEachLiveComponent(F&& f);
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Component*> m_components;
+    CallbackList m_updates;
+    CallbackList m_lateUpdates;
+    CallbackList m_fixedUpdates;
+    uint64_t m_nextSeq = 1;
     std::vector<Component*> m_startQueue;
     std::vector<GameObject*> m_destroyObjects;
     std::vector<Component*> m_destroyComponents;

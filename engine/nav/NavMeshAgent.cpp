@@ -13,6 +13,11 @@ namespace engine {
 
 WC_REGISTER_COMPONENT(NavMeshAgent);
 
+namespace {
+// How far the crowd may push an obstacle before it is put back under its body.
+constexpr float OBSTACLE_SLACK = 0.01f;
+} // namespace
+
 NavMeshAgent::NavMeshAgent() = default;
 NavMeshAgent::~NavMeshAgent() = default;
 
@@ -26,6 +31,7 @@ void NavMeshAgent::Fields(FieldSet& f) {
     f.Field("m_avoidance", m_params.avoidance);
     f.Field("m_updateRotation", m_updateRotation);
     f.Field("m_baseOffset", m_baseOffset);
+    f.Field("m_obstacleOnly", m_obstacleOnly);
 }
 
 void NavMeshAgent::OnEnable() {
@@ -59,7 +65,7 @@ void NavMeshAgent::Detach() {
 }
 
 bool NavMeshAgent::SetDestination(const Vec3& target) {
-    if (!m_agent) {
+    if (!m_agent || m_obstacleOnly) {
         return false;
     }
     if (m_stopped) {
@@ -173,15 +179,23 @@ void NavMeshAgent::BeforeCrowd() {
     // for one, so a bake does not put the agent back where it was created.
     Transform* t = GetTransform();
     const NavMesh* mesh = m_system ? m_system->GetNavMesh() : nullptr;
-    if (m_agent && t->GetVersion() != m_writtenVersion && mesh && mesh->IsBaked()) {
+    if (!m_agent || !mesh || !mesh->IsBaked()) {
+        return;
+    }
+    // An obstacle pushed aside by the crowd goes back to where its body is.
+    const bool displaced = m_obstacleOnly && m_agent->IsOnNavMesh() &&
+                           Vec2::Distance({m_agent->Position().x, m_agent->Position().z},
+                                          {m_placedAt.x, m_placedAt.z}) > OBSTACLE_SLACK;
+    if (t->GetVersion() != m_writtenVersion || displaced) {
         m_writtenVersion = t->GetVersion();
         m_agent->Warp(t->GetPosition() - Vec3{0, m_baseOffset, 0});
+        m_placedAt = m_agent->Position();
         m_holding = false;
     }
 }
 
 void NavMeshAgent::AfterCrowd() {
-    if (!m_agent || !m_agent->IsOnNavMesh()) {
+    if (!m_agent || !m_agent->IsOnNavMesh() || m_obstacleOnly) {
         return;
     }
     Transform* t = GetTransform();

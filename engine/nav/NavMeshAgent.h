@@ -2,6 +2,8 @@
 // A character that walks the world's navigation mesh (NavSystem). Each frame after Update it moves
 // and copies its position (and, when asked, its heading) to the transform; moving the transform from
 // elsewhere warps it. Without a NavSystem or a baked mesh it stands still and refuses destinations.
+// An obstacle-only agent is moved by something else (a physics body): it follows its transform,
+// the others steer around it, and the crowd never moves it or its transform.
 #include "engine/core/Component.h"
 #include "engine/nav/NavAgent.h"
 
@@ -50,6 +52,9 @@ public:
     float GetHeight() const { return m_params.height; }
     bool GetUpdateRotation() const { return m_updateRotation; }
     void SetUpdateRotation(bool update) { m_updateRotation = update; }
+    // Takes no destinations while set.
+    bool IsObstacleOnly() const { return m_obstacleOnly; }
+    void SetObstacleOnly(bool obstacleOnly) { m_obstacleOnly = obstacleOnly; }
 
     // Null while disabled or outside a NavSystem.
     NavAgent* GetAgent() const { return m_agent.get(); }
@@ -67,6 +72,8 @@ private:
 
     NavAgentParams m_params;
     bool m_updateRotation = true;
+    bool m_obstacleOnly = false;
+    Vec3 m_placedAt; // an obstacle's agent position after its last warp
     // Height of the transform above the mesh.
     float m_baseOffset = 0;
 

@@ -182,8 +182,9 @@ Rigidbody* PhysicsSystem::OwnerOf(const Collider& collider, const Rigidbody* exc
     return nullptr;
 }
 
-ColliderDesc PhysicsSystem::DescFor(const Collider& collider, const Rigidbody* owner) {
-    ColliderDesc d = collider.GetWorldShape();
+ColliderDesc PhysicsSystem::DescFor(const Collider& collider, const Rigidbody* owner,
+                                    const ColliderDesc& world) {
+    ColliderDesc d = world;
     d.layer = PhysicsLayerOf(collider.GetGameObject()->GetLayer());
     d.userData = collider.GetInstanceID();
     d.enabled = true;
@@ -206,12 +207,12 @@ void PhysicsSystem::Bind(Collider& c) {
     c.m_system = this;
     m_known[c.GetInstanceID()] = &c;
     Rigidbody* owner = OwnerOf(c, nullptr);
-    ColliderDesc desc = DescFor(c, owner);
+    const ColliderDesc world = c.GetWorldShape();
+    ColliderDesc desc = DescFor(c, owner, world);
     BodyId body;
     if (owner) {
         body = owner->m_body;
     } else {
-        ColliderDesc world = c.GetWorldShape();
         BodyDesc bd;
         bd.type = BodyType::Static;
         bd.pose = {world.center, world.yaw};
@@ -251,9 +252,10 @@ void PhysicsSystem::Refresh(Collider& c) {
         return;
     }
     Rigidbody* owner = c.m_owner.Get();
-    ColliderDesc desc = DescFor(c, owner);
+    // The world shape once: the collider's description and its own body's pose both come from it.
+    const ColliderDesc world = c.GetWorldShape();
+    ColliderDesc desc = DescFor(c, owner, world);
     if (!owner) {
-        ColliderDesc world = c.GetWorldShape();
         m_world.SetBodyPose(c.m_ownBody, {world.center, world.yaw});
     }
     if (!SameShape(desc, c.m_sent)) {
@@ -347,8 +349,13 @@ void PhysicsSystem::SyncBodies() {
 }
 
 void PhysicsSystem::SyncColliders() {
-    std::vector<Collider*> bound = m_colliders;
-    for (Collider* c : bound) {
+    // Owners only change with a new parent somewhere (rigid bodies binding and unbinding rebind
+    // their colliders themselves), so the walk up for them is skipped while nobody was re-parented.
+    const uint64_t parenting = Transform::ParentingVersion();
+    const bool reparented = parenting != m_parentingSeen;
+    m_parentingSeen = parenting;
+    // Rebinding and refreshing leave the list as it is: no copy needed.
+    for (Collider* c : m_colliders) {
         int layer = PhysicsLayerOf(c->GetGameObject()->GetLayer());
         if (layer != c->m_sent.layer) {
             m_world.SetColliderLayer(c->m_id, layer);
@@ -358,7 +365,7 @@ void PhysicsSystem::SyncColliders() {
             continue;
         }
         // A moved collider may have changed parents, and with them the body it rides on.
-        Rigidbody* owner = OwnerOf(*c, nullptr);
+        Rigidbody* owner = reparented ? OwnerOf(*c, nullptr) : c->m_owner.Get();
         if (owner != c->m_owner.Get()) {
             Rebind(*c, owner);
         } else {
@@ -396,14 +403,21 @@ void PhysicsSystem::OnTriggerDispatch() {
 }
 
 void PhysicsSystem::DeliverPending() {
-    std::vector<TriggerEvent> events = m_world.TakeEvents();
+    // The kept buffer serves the outer delivery; one started from inside a callback (a collider
+    // destroyed there) gets its own, so the outer loop's list is never swapped from under it.
+    std::vector<TriggerEvent> nested;
+    std::vector<TriggerEvent>& events = m_delivering ? nested : m_events;
+    m_world.TakeEvents(events);
     if (m_host.IsQuitting()) {
         return;
     }
+    const bool outer = !m_delivering;
+    m_delivering = true;
     for (const TriggerEvent& e : events) {
         Deliver(e.kind, e.userDataA, e.userDataB);
         Deliver(e.kind, e.userDataB, e.userDataA);
     }
+    m_delivering = !outer;
 }
 
 void PhysicsSystem::Deliver(TriggerEventKind kind, std::uint64_t selfKey, std::uint64_t otherKey) {
@@ -429,7 +443,7 @@ void PhysicsSystem::Notify(GameObject* go, TriggerEventKind kind, std::uint64_t 
             return;
         }
         Component* c = go->GetComponentList()[i].get();
-        if (!c->IsActiveAndEnabled()) {
+        if (!c->ReceivesTriggers() || !c->IsActiveAndEnabled()) {
             continue;
         }
         switch (kind) {

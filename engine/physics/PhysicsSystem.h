@@ -76,8 +76,8 @@ public:
 
 private:
     Rigidbody* OwnerOf(const Collider& collider, const Rigidbody* excluded) const;
-    // The collider's shape in the frame of the body it goes on.
-    ColliderDesc DescFor(const Collider& collider, const Rigidbody* owner);
+    // The collider's shape (`world`, its GetWorldShape()) in the frame of the body it goes on.
+    ColliderDesc DescFor(const Collider& collider, const Rigidbody* owner, const ColliderDesc& world);
     void Rebind(Collider& collider, Rigidbody* owner);
     void SyncColliders();
     void SyncBodies();
@@ -95,6 +95,9 @@ private:
     // Every collider bound at least once and not yet destroyed, by instance id (the notices' user data).
     std::unordered_map<std::uint64_t, Collider*> m_known;
     std::array<int, Layers::COUNT> m_layerMap;
+    std::vector<TriggerEvent> m_events; // the notices being delivered, kept between steps
+    bool m_delivering = false;
+    uint64_t m_parentingSeen = ~0ull; // Transform::ParentingVersion() at the last collider sync
 };
 
 } // namespace engine

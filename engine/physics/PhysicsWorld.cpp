@@ -7,10 +7,13 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <unordered_map>
 
@@ -26,8 +29,13 @@ struct ColliderRecord {
     ColliderId id = ColliderId::None;
     BodyRecord* body = nullptr;
     ColliderDesc desc;
-    b2Fixture* fixture = nullptr; // null while disabled
-    bool dirty = true;            // its trigger pairs must be looked at again
+    // While enabled: the shape in the body's frame, and where the solver and the trigger tree hold it.
+    std::unique_ptr<physics::ShapeInstance> shape;
+    b2Fixture* fixture = nullptr; // solid colliders, and triggers on dynamic bodies (for their mass)
+    int proxy = b2_nullNode;      // triggers, in their layer's trigger tree
+    int proxyLayer = 0;
+    bool dirty = false; // listed for a fresh look at its trigger pairs
+    bool IsLive() const { return shape != nullptr; }
 };
 
 struct BodyRecord {
@@ -37,7 +45,7 @@ struct BodyRecord {
     std::uint64_t userData = 0;
     std::vector<ColliderRecord*> colliders;
     b2Transform lastXf; // where the last overlap pass saw it
-    bool moved = true;
+    bool moved = false; // listed as moved since the last overlap pass
 };
 
 ColliderRecord* RecordOf(b2Fixture* f) {
@@ -77,16 +85,24 @@ public:
     }
 };
 
+// Gathers the colliders whose shapes' boxes touch a box: from the solver's broad phase (solid
+// colliders, and the triggers of dynamic bodies as sensors) and from a trigger tree (other triggers).
 class AabbCollector : public b2QueryCallback {
 public:
-    explicit AabbCollector(std::vector<b2Fixture*>& out) : m_out(out) {}
+    explicit AabbCollector(std::vector<ColliderRecord*>& out) : m_out(out) {}
+    void SetTree(const b2DynamicTree* tree) { m_triggers = tree; }
     bool ReportFixture(b2Fixture* fixture) override {
-        m_out.push_back(fixture);
+        m_out.push_back(RecordOf(fixture));
+        return true;
+    }
+    bool QueryCallback(int proxy) {
+        m_out.push_back(static_cast<ColliderRecord*>(m_triggers->GetUserData(proxy)));
         return true;
     }
 
 private:
-    std::vector<b2Fixture*>& m_out;
+    std::vector<ColliderRecord*>& m_out;
+    const b2DynamicTree* m_triggers = nullptr;
 };
 
 } // namespace
@@ -100,11 +116,22 @@ struct PhysicsWorld::Impl {
     std::unordered_map<std::uint32_t, ColliderRecord> colliders;
     std::uint32_t nextBody = 1;
     std::uint32_t nextCollider = 1;
+    // Triggers of static and kinematic bodies live here rather than in the solver, whose broad phase
+    // would otherwise pair every moved trigger with its neighbours each step only to have the filter
+    // throw the pairs away. One tree per layer, so a moved trigger only looks among the layers it
+    // meets (items only ever wait for characters, not for the thousands of other items). A dynamic
+    // body's triggers stay in the solver as sensors: they carry its mass, and the solver moves them.
+    std::array<b2DynamicTree, PhysicsLayers::MAX_LAYERS> triggerTrees;
+    std::array<int, PhysicsLayers::MAX_LAYERS> triggerCounts{};
     TriggerTracker tracker;
     std::vector<TriggerEvent> events;
     std::vector<std::uint64_t> scratchPairs;
+    // Since the last overlap pass: bodies that moved and colliders whose pairs need a fresh look, by id
+    // (a record may be destroyed in between).
+    std::vector<BodyId> movedBodies;
+    std::vector<ColliderId> dirtyColliders;
     std::vector<ColliderRecord*> scratchDirty;
-    mutable std::vector<b2Fixture*> scratchFixtures;
+    mutable std::vector<ColliderRecord*> scratchFound;
 
     Impl() { world.SetContactListener(&heightFilter); }
 
@@ -128,18 +155,46 @@ struct PhysicsWorld::Impl {
         return f;
     }
 
+    void MarkDirty(ColliderRecord& c) {
+        if (!c.dirty) {
+            c.dirty = true;
+            dirtyColliders.push_back(c.id);
+        }
+    }
+    void MarkMoved(BodyRecord& b) {
+        if (!b.moved) {
+            b.moved = true;
+            movedBodies.push_back(b.id);
+        }
+    }
+
+    b2AABB TreeBox(const ColliderRecord& c) const {
+        b2AABB aabb;
+        c.shape->Get().ComputeAABB(&aabb, c.body->body->GetTransform(), 0);
+        return aabb;
+    }
+
+    // Solid colliders go to the solver; so do the triggers of a dynamic body, as sensors that never
+    // meet anything in it (the body's mass counts them); other triggers go to their layer's tree.
     void CreateFixture(ColliderRecord& c) {
-        physics::ShapeInstance shape(c.desc);
-        b2FixtureDef def;
-        def.shape = &shape.Get();
-        def.isSensor = c.desc.isTrigger;
-        def.friction = c.desc.friction;
-        def.restitution = 0;
-        def.density = std::max(c.desc.density, 0.0f);
-        def.filter = FilterFor(c.desc);
-        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-        c.fixture = c.body->body->CreateFixture(&def);
-        c.dirty = true;
+        c.shape = std::make_unique<physics::ShapeInstance>(c.desc);
+        if (!c.desc.isTrigger || c.body->body->GetType() == b2_dynamicBody) {
+            b2FixtureDef def;
+            def.shape = &c.shape->Get();
+            def.isSensor = c.desc.isTrigger;
+            def.friction = c.desc.friction;
+            def.restitution = 0;
+            def.density = std::max(c.desc.density, 0.0f);
+            def.filter = FilterFor(c.desc);
+            def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+            c.fixture = c.body->body->CreateFixture(&def);
+        }
+        if (c.desc.isTrigger && !c.fixture) {
+            c.proxyLayer = std::clamp(c.desc.layer, 0, PhysicsLayers::MAX_LAYERS - 1);
+            c.proxy = triggerTrees[static_cast<std::size_t>(c.proxyLayer)].CreateProxy(TreeBox(c), &c);
+            ++triggerCounts[static_cast<std::size_t>(c.proxyLayer)];
+        }
+        MarkDirty(c);
     }
 
     void DestroyFixture(ColliderRecord& c) {
@@ -147,6 +202,12 @@ struct PhysicsWorld::Impl {
             c.body->body->DestroyFixture(c.fixture);
             c.fixture = nullptr;
         }
+        if (c.proxy != b2_nullNode) {
+            triggerTrees[static_cast<std::size_t>(c.proxyLayer)].DestroyProxy(c.proxy);
+            --triggerCounts[static_cast<std::size_t>(c.proxyLayer)];
+            c.proxy = b2_nullNode;
+        }
+        c.shape.reset();
     }
 
     // Exits carry both owners' user data; a collider being removed is still present here.
@@ -177,18 +238,40 @@ struct PhysicsWorld::Impl {
 
     // Pairs of two colliders that have not moved or changed since the last pass keep their state;
     // every moved or changed collider looks for the triggers it touches (or that touch it) afresh.
+    // Only the bodies that moved and the colliders that changed are looked at.
     void FindTriggerPairs(std::vector<std::uint64_t>& pairs) {
-        for (auto& [key, b] : bodies) {
-            const b2Transform& xf = b.body->GetTransform();
-            if (!b.moved && (xf.p != b.lastXf.p || xf.q.s != b.lastXf.q.s || xf.q.c != b.lastXf.q.c)) {
-                b.moved = true;
+        // The solver moves dynamic bodies only; everything else moves through SetBodyPose.
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+            if (b->GetType() != b2_dynamicBody) {
+                continue;
+            }
+            BodyRecord& rec = *reinterpret_cast<BodyRecord*>(b->GetUserData().pointer);
+            const b2Transform& xf = b->GetTransform();
+            if (xf.p != rec.lastXf.p || xf.q.s != rec.lastXf.q.s || xf.q.c != rec.lastXf.q.c) {
+                MarkMoved(rec);
             }
         }
+        for (BodyId id : movedBodies) {
+            BodyRecord* b = Body(id);
+            if (!b) {
+                continue;
+            }
+            const b2Transform& xf = b->body->GetTransform();
+            for (ColliderRecord* c : b->colliders) {
+                MarkDirty(*c);
+                if (c->proxy != b2_nullNode) {
+                    triggerTrees[static_cast<std::size_t>(c->proxyLayer)].MoveProxy(c->proxy, TreeBox(*c),
+                                                                                    xf.p - b->lastXf.p);
+                }
+            }
+            b->lastXf = xf;
+            b->moved = false;
+        }
+        movedBodies.clear();
         scratchDirty.clear();
-        for (auto& [key, c] : colliders) {
-            c.dirty = c.dirty || c.body->moved;
-            if (c.dirty && c.fixture) {
-                scratchDirty.push_back(&c);
+        for (ColliderId id : dirtyColliders) {
+            if (ColliderRecord* c = Collider(id); c && c->IsLive()) {
+                scratchDirty.push_back(c);
             }
         }
         for (std::uint64_t key : tracker.Pairs()) {
@@ -201,24 +284,35 @@ struct PhysicsWorld::Impl {
         for (ColliderRecord* c : scratchDirty) {
             FindPairsOf(*c, pairs);
         }
-        for (auto& [key, c] : colliders) {
-            c.dirty = false;
+        for (ColliderId id : dirtyColliders) {
+            if (ColliderRecord* c = Collider(id)) {
+                c->dirty = false;
+            }
         }
-        for (auto& [key, b] : bodies) {
-            b.moved = false;
-            b.lastXf = b.body->GetTransform();
+        dirtyColliders.clear();
+    }
+
+    // Everything in the solver, and the triggers of the layers in `mask`.
+    void Gather(const b2AABB& aabb, LayerMask mask, std::vector<ColliderRecord*>& out) const {
+        out.clear();
+        AabbCollector collector(out);
+        world.QueryAABB(&collector, aabb);
+        for (int layer = 0; layer < PhysicsLayers::MAX_LAYERS; ++layer) {
+            const b2DynamicTree& tree = triggerTrees[static_cast<std::size_t>(layer)];
+            if ((mask & PhysicsLayers::Bit(layer)) != 0 &&
+                triggerCounts[static_cast<std::size_t>(layer)] > 0) {
+                collector.SetTree(&tree);
+                tree.Query(&collector, aabb);
+            }
         }
     }
 
     void FindPairsOf(ColliderRecord& c, std::vector<std::uint64_t>& pairs) {
         const b2Transform& xf = c.body->body->GetTransform();
         b2AABB aabb;
-        c.fixture->GetShape()->ComputeAABB(&aabb, xf, 0);
-        scratchFixtures.clear();
-        AabbCollector collector(scratchFixtures);
-        world.QueryAABB(&collector, aabb);
-        for (b2Fixture* f : scratchFixtures) {
-            ColliderRecord* o = RecordOf(f);
+        c.shape->Get().ComputeAABB(&aabb, xf, 0);
+        Gather(aabb, layers.CollisionMask(c.desc.layer), scratchFound);
+        for (const ColliderRecord* o : scratchFound) {
             // Colliders of one body never report each other.
             if (o->body == c.body || (!c.desc.isTrigger && !o->desc.isTrigger)) {
                 continue;
@@ -227,8 +321,7 @@ struct PhysicsWorld::Impl {
                 !physics::HeightsOverlap(c.desc, c.body->y, o->desc, o->body->y)) {
                 continue;
             }
-            if (physics::ShapesOverlap(*c.fixture->GetShape(), xf, *f->GetShape(),
-                                       o->body->body->GetTransform())) {
+            if (physics::ShapesOverlap(c.shape->Get(), xf, o->shape->Get(), o->body->body->GetTransform())) {
                 pairs.push_back(TriggerTracker::Key(c.id, o->id));
             }
         }
@@ -236,7 +329,7 @@ struct PhysicsWorld::Impl {
 
     void MarkAllDirty() {
         for (auto& [key, c] : colliders) {
-            c.dirty = true;
+            MarkDirty(c);
         }
     }
 
@@ -244,12 +337,9 @@ struct PhysicsWorld::Impl {
                                        LayerMask mask, bool includeTriggers) const {
         b2AABB aabb;
         shape.ComputeAABB(&aabb, xf, 0);
-        scratchFixtures.clear();
-        AabbCollector collector(scratchFixtures);
-        world.QueryAABB(&collector, aabb);
+        Gather(aabb, mask, scratchFound);
         std::vector<ColliderId> out;
-        for (b2Fixture* f : scratchFixtures) {
-            const ColliderRecord* o = RecordOf(f);
+        for (const ColliderRecord* o : scratchFound) {
             if ((!includeTriggers && o->desc.isTrigger) || (mask & PhysicsLayers::Bit(o->desc.layer)) == 0) {
                 continue;
             }
@@ -258,12 +348,22 @@ struct PhysicsWorld::Impl {
             if (lo > yHi || yLo > hi) {
                 continue;
             }
-            if (physics::ShapesOverlap(shape, xf, *f->GetShape(), o->body->body->GetTransform())) {
+            if (physics::ShapesOverlap(shape, xf, o->shape->Get(), o->body->body->GetTransform())) {
                 out.push_back(o->id);
             }
         }
         std::sort(out.begin(), out.end());
         return out;
+    }
+
+    // A body turning dynamic (or back) takes its triggers' mass along.
+    void RefitTriggers(BodyRecord& b) {
+        for (ColliderRecord* c : b.colliders) {
+            if (c->desc.isTrigger && c->IsLive()) {
+                DestroyFixture(*c);
+                CreateFixture(*c);
+            }
+        }
     }
 };
 
@@ -311,7 +411,9 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     rec.id = id;
     rec.y = desc.pose.position.y;
     rec.userData = desc.userData;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
     rec.body = m_impl->world.CreateBody(&def);
+    rec.lastXf = rec.body->GetTransform();
     return id;
 }
 
@@ -342,7 +444,7 @@ void PhysicsWorld::SetBodyPose(BodyId id, const Pose& pose) {
         return;
     }
     rec->y = pose.position.y;
-    rec->moved = true;
+    m_impl->MarkMoved(*rec);
     rec->body->SetTransform(p, -pose.yaw);
     if (rec->body->GetType() == b2_dynamicBody) {
         rec->body->SetAwake(true);
@@ -363,10 +465,14 @@ void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
     if (!rec || rec->body->GetType() == ToSolver(type)) {
         return;
     }
+    const bool wasDynamic = rec->body->GetType() == b2_dynamicBody;
     rec->body->SetType(ToSolver(type));
     // A kinematic body would otherwise keep drifting with its last dynamic velocity.
     rec->body->SetLinearVelocity(b2Vec2(0, 0));
     rec->body->SetAngularVelocity(0);
+    if (wasDynamic != (type == BodyType::Dynamic)) {
+        m_impl->RefitTriggers(*rec);
+    }
 }
 
 BodyType PhysicsWorld::GetBodyType(BodyId id) const {
@@ -473,9 +579,14 @@ void PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
         return;
     }
     c->desc.layer = m_impl->CheckLayer(layer);
-    c->dirty = true;
+    m_impl->MarkDirty(*c);
     if (c->fixture) {
         c->fixture->SetFilterData(m_impl->FilterFor(c->desc));
+    }
+    if (c->proxy != b2_nullNode && c->proxyLayer != c->desc.layer) {
+        // Over to the new layer's trigger tree.
+        m_impl->DestroyFixture(*c);
+        m_impl->CreateFixture(*c);
     }
 }
 
@@ -541,6 +652,11 @@ std::vector<TriggerEvent> PhysicsWorld::TakeEvents() {
     return out;
 }
 
+void PhysicsWorld::TakeEvents(std::vector<TriggerEvent>& out) {
+    out.clear();
+    out.swap(m_impl->events);
+}
+
 Bounds PhysicsWorld::GetBounds(ColliderId id) const {
     const ColliderRecord* c = m_impl->Collider(id);
     return c ? physics::ComputeBounds(c->desc, PlacementOf(*c->body)) : Bounds{};
@@ -598,20 +714,36 @@ std::vector<ColliderId> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3&
 
 namespace {
 
+// The nearest hit along the ray: colliders in the solver (a dynamic body's triggers among them), then
+// triggers from the trigger trees up to the nearest hit so far.
 class ClosestRay : public b2RayCastCallback {
 public:
     ClosestRay(LayerMask mask, bool hitTriggers) : m_mask(mask), m_hitTriggers(hitTriggers) {}
+    void SetTree(const b2DynamicTree* tree) { m_triggers = tree; }
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
         const ColliderRecord* c = RecordOf(fixture);
-        if ((!m_hitTriggers && c->desc.isTrigger) || (m_mask & PhysicsLayers::Bit(c->desc.layer)) == 0) {
+        if ((!m_hitTriggers && fixture->IsSensor()) || (m_mask & PhysicsLayers::Bit(c->desc.layer)) == 0) {
             return -1.0f;
         }
+        Hit(c, point, normal, fraction);
+        return fraction;
+    }
+    float RayCastCallback(const b2RayCastInput& input, int proxy) {
+        const auto* c = static_cast<const ColliderRecord*>(m_triggers->GetUserData(proxy));
+        b2RayCastOutput out;
+        if ((m_mask & PhysicsLayers::Bit(c->desc.layer)) == 0 ||
+            !c->shape->Get().RayCast(&out, input, c->body->body->GetTransform(), 0)) {
+            return input.maxFraction;
+        }
+        Hit(c, input.p1 + out.fraction * (input.p2 - input.p1), out.normal, out.fraction);
+        return out.fraction;
+    }
+    void Hit(const ColliderRecord* c, const b2Vec2& point, const b2Vec2& normal, float fraction) {
         m_hit = c;
         m_point = point;
         m_normal = normal;
         m_fraction = fraction;
-        return fraction;
     }
     const ColliderRecord* m_hit = nullptr;
     b2Vec2 m_point{0, 0};
@@ -621,6 +753,7 @@ public:
 private:
     LayerMask m_mask;
     bool m_hitTriggers;
+    const b2DynamicTree* m_triggers = nullptr;
 };
 
 } // namespace
@@ -636,6 +769,18 @@ std::optional<RayHit> PhysicsWorld::RayCast(const Vec3& origin, const Vec3& dire
     b2Vec2 p2 = p1 + maxDistance * b2Vec2(d.x, d.y);
     ClosestRay ray(mask, hitTriggers);
     m_impl->world.RayCast(&ray, p1, p2);
+    for (int layer = 0; hitTriggers && layer < PhysicsLayers::MAX_LAYERS; ++layer) {
+        if ((mask & PhysicsLayers::Bit(layer)) == 0 ||
+            m_impl->triggerCounts[static_cast<std::size_t>(layer)] == 0) {
+            continue;
+        }
+        b2RayCastInput input;
+        input.p1 = p1;
+        input.p2 = p2;
+        input.maxFraction = ray.m_hit ? ray.m_fraction : 1.0f;
+        ray.SetTree(&m_impl->triggerTrees[static_cast<std::size_t>(layer)]);
+        m_impl->triggerTrees[static_cast<std::size_t>(layer)].RayCast(&ray, input);
+    }
     if (!ray.m_hit) {
         return std::nullopt;
     }

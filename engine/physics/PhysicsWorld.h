@@ -69,6 +69,8 @@ public:
     void Step(float dt = FIXED_STEP);
     // Notices since the last call: each step's, plus the exits raised by disable and destroy.
     std::vector<TriggerEvent> TakeEvents();
+    // The same into `out` (emptied first), which keeps its capacity for the next step's notices.
+    void TakeEvents(std::vector<TriggerEvent>& out);
 
     // Shape queries work on disabled colliders too (they read the shape, not the solver).
     Bounds GetBounds(ColliderId id) const;

@@ -26,16 +26,23 @@ constexpr std::array<std::int8_t, 256> DECODE = MakeDecodeTable();
 
 std::string Base64Encode(std::string_view bytes) {
     std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    Base64EncodeTo(bytes, out);
+    return out;
+}
+
+void Base64EncodeTo(std::string_view bytes, std::string& out) {
+    const std::size_t start = out.size();
+    out.resize(start + (bytes.size() + 2) / 3 * 4);
+    char* at = out.data() + start;
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         std::uint32_t n = (static_cast<unsigned char>(bytes[i]) << 16) |
                           (static_cast<unsigned char>(bytes[i + 1]) << 8) |
                           static_cast<unsigned char>(bytes[i + 2]);
-        out += ALPHABET[(n >> 18) & 63];
-        out += ALPHABET[(n >> 12) & 63];
-        out += ALPHABET[(n >> 6) & 63];
-        out += ALPHABET[n & 63];
+        *at++ = ALPHABET[(n >> 18) & 63];
+        *at++ = ALPHABET[(n >> 12) & 63];
+        *at++ = ALPHABET[(n >> 6) & 63];
+        *at++ = ALPHABET[n & 63];
     }
     std::size_t rest = bytes.size() - i;
     if (rest > 0) {
@@ -43,12 +50,11 @@ std::string Base64Encode(std::string_view bytes) {
         if (rest == 2) {
             n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
         }
-        out += ALPHABET[(n >> 18) & 63];
-        out += ALPHABET[(n >> 12) & 63];
-        out += rest == 2 ? ALPHABET[(n >> 6) & 63] : '=';
-        out += '=';
+        *at++ = ALPHABET[(n >> 18) & 63];
+        *at++ = ALPHABET[(n >> 12) & 63];
+        *at++ = rest == 2 ? ALPHABET[(n >> 6) & 63] : '=';
+        *at++ = '=';
     }
-    return out;
 }
 
 bool Base64Decode(std::string_view text, std::string& out) {

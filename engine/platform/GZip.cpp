@@ -12,24 +12,50 @@ constexpr std::size_t MAX_ZLIB_INPUT = 0x7FFFFFFF;
 
 } // namespace
 
+namespace {
+
+// One deflater per thread, reset between uses: setting one up and freeing it again (a few hundred
+// kilobytes of tables) costs more than compressing a bucket. A reset stream writes exactly what a
+// fresh one would.
+class Deflater {
+public:
+    Deflater() {
+        m_ok = deflateInit2(&m_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8,
+                            Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~Deflater() {
+        if (m_ok) {
+            deflateEnd(&m_stream);
+        }
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    z_stream* Take() { return m_ok && deflateReset(&m_stream) == Z_OK ? &m_stream : nullptr; }
+
+private:
+    z_stream m_stream{};
+    bool m_ok = false;
+};
+
+} // namespace
+
 bool GZipCompress(std::string_view bytes, std::string& out) {
     out.clear();
     if (bytes.size() > MAX_ZLIB_INPUT) {
         return false;
     }
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
+    thread_local Deflater deflater;
+    z_stream* stream = deflater.Take();
+    if (!stream) {
         return false;
     }
-    out.resize(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 32);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    int status = deflate(&stream, Z_FINISH);
-    std::size_t written = stream.total_out;
-    deflateEnd(&stream);
+    out.resize(deflateBound(stream, static_cast<uLong>(bytes.size())) + 32);
+    stream->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream->avail_in = static_cast<uInt>(bytes.size());
+    stream->next_out = reinterpret_cast<Bytef*>(out.data());
+    stream->avail_out = static_cast<uInt>(out.size());
+    int status = deflate(stream, Z_FINISH);
+    std::size_t written = stream->total_out;
     if (status != Z_STREAM_END) {
         out.clear();
         return false;

@@ -62,6 +62,15 @@ std::unique_ptr<Font> Font::LoadDefault() {
     return Load(FALLBACK_PATH);
 }
 
+const std::u32string_view Font::PRINTABLE_ASCII =
+    U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+
+void Font::Prepare(std::u32string_view codepoints) {
+    for (char32_t cp : codepoints) {
+        Glyph(cp);
+    }
+}
+
 const GlyphInfo& Font::Glyph(char32_t cp) {
     auto it = m_glyphs.find(cp);
     if (it != m_glyphs.end()) {

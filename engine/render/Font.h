@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     const std::string& Path() const { return m_path; }
     // Codepoints the face lacks map to '?', then to an empty glyph.
     const GlyphInfo& Glyph(char32_t codepoint);
+    // Rasterises these glyphs now rather than on first use (a start-up can do it while the window
+    // opens). Not safe alongside any other use of the font.
+    void Prepare(std::u32string_view codepoints);
+    // The printable ASCII range.
+    static const std::u32string_view PRINTABLE_ASCII;
     float Kerning(char32_t left, char32_t right); // base pixels
     float Ascender() const { return m_ascender; }
     float Descender() const { return m_descender; } // negative

@@ -92,6 +92,16 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, RenderResources& 
 
 GlRenderer::~GlRenderer() = default;
 
+void GlRenderer::SetQuality(GraphicsQuality quality) {
+    const GraphicsQualityLevel level = LevelOf(quality);
+    m_samples = level.samples;
+    m_maxShadowMapSize = level.maxShadowMapSize;
+}
+
+void GlRenderer::Finish() {
+    glFinish();
+}
+
 Vec2 GlRenderer::ScreenSize() const {
     if (m_fixedSize.x >= 1 && m_fixedSize.y >= 1) {
         return m_fixedSize;
@@ -253,7 +263,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
     if (frame.drawScene) {
         Prepare(frame, camera);
         const SceneLighting& l = frame.lighting;
-        const bool shadows = l.shadows && m_shadowMap.Ensure(l.shadowMapSize);
+        const bool shadows = l.shadows && m_shadowMap.Ensure(std::min(l.shadowMapSize, m_maxShadowMapSize));
         OrderDraws(camera, l, shadows);
         if (shadows) {
             DrawShadowPass();

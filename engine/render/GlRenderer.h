@@ -35,6 +35,8 @@ public:
     void Render(const RenderFrame& frame) override;
     void Present() override;
     bool ReadPixels(Bitmap& out) override;
+    void SetQuality(GraphicsQuality quality) override;
+    void Finish() override;
 
     // Renders at this size whatever the window's size (screenshots, tests); {0, 0} follows the window.
     void SetFixedScreenSize(Vec2 size) { m_fixedSize = size; }
@@ -72,6 +74,7 @@ private:
     RenderResources& m_resources;
     Vec2 m_fixedSize{0, 0};
     int m_samples = 4;
+    int m_maxShadowMapSize = 4096;
     GlSurface m_surface;
     GlShadowMap m_shadowMap;
     GlMeshStore m_meshes;

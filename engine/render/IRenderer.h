@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderResources.h"
 
@@ -25,6 +26,10 @@ public:
     virtual void Present() = 0;
     // The last rendered frame, top row first. False when there is none (headless).
     virtual bool ReadPixels(Bitmap& out) = 0;
+    // Multisampling and the shadow map cap from the next frame on; the null renderer ignores it.
+    virtual void SetQuality(GraphicsQuality) {}
+    // Waits until everything drawn so far is done, so a frame's time can be measured whole.
+    virtual void Finish() {}
 
     bool SaveScreenshot(const std::string& path);
 };

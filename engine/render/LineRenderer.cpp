@@ -16,9 +16,20 @@ Vec3 LineRenderer::GetPosition(int index) const {
     return index >= 0 && index < PositionCount() ? m_points[static_cast<size_t>(index)] : Vec3{};
 }
 
+namespace {
+// Per-thread scratch for the ribbons of a frame: they keep their capacity, so drawing a line allocates
+// nothing once the longest line has been seen.
+struct RibbonScratch {
+    std::vector<Vec3> points, offsets;
+    std::vector<Color> colors;
+};
+} // namespace
+
 void LineRenderer::AppendRibbon(QuadBatch& world, std::span<const Vec3> input, const LineStyle& style,
                                 const Camera& camera) {
-    std::vector<Vec3> pts(input.begin(), input.end());
+    thread_local RibbonScratch scratch;
+    std::vector<Vec3>& pts = scratch.points;
+    pts.assign(input.begin(), input.end());
     if (style.loop && pts.size() > 2) {
         pts.push_back(pts.front());
     }
@@ -27,8 +38,10 @@ void LineRenderer::AppendRibbon(QuadBatch& world, std::span<const Vec3> input, c
         return;
     }
     float total = Polyline::Length(pts);
-    std::vector<Vec3> offsets(n);
-    std::vector<Color> colors(n);
+    std::vector<Vec3>& offsets = scratch.offsets;
+    std::vector<Color>& colors = scratch.colors;
+    offsets.resize(n);
+    colors.resize(n);
     float walked = 0;
     Vec3 lastSide{1, 0, 0};
     for (size_t i = 0; i < n; ++i) {

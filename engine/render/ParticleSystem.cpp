@@ -220,16 +220,23 @@ void ParticleSystem::AppendTo(QuadBatch& world, DrawList& meshes, const Camera& 
         }
         return;
     }
-    // Back to front, so blended billboards overlap correctly.
+    // Back to front, so blended billboards overlap correctly. The last frame's order is kept unless
+    // the camera or the particles moved enough to change it (or particles came or went).
     Vec3 fwd = camera.Forward();
-    m_order.resize(m_particles.size());
-    for (uint32_t i = 0; i < m_order.size(); ++i) {
-        m_order[i] = i;
+    m_depth.resize(m_particles.size());
+    for (size_t i = 0; i < m_particles.size(); ++i) {
+        m_depth[i] = Vec3::Dot(WorldPosition(m_particles[i]) - camera.position, fwd);
     }
-    std::sort(m_order.begin(), m_order.end(), [&](uint32_t a, uint32_t b) {
-        return Vec3::Dot(WorldPosition(m_particles[a]) - camera.position, fwd) >
-               Vec3::Dot(WorldPosition(m_particles[b]) - camera.position, fwd);
-    });
+    auto farther = [&](uint32_t a, uint32_t b) { return m_depth[a] > m_depth[b]; };
+    if (m_order.size() != m_particles.size()) {
+        m_order.resize(m_particles.size());
+        for (uint32_t i = 0; i < m_order.size(); ++i) {
+            m_order[i] = i;
+        }
+        std::sort(m_order.begin(), m_order.end(), farther);
+    } else if (!std::is_sorted(m_order.begin(), m_order.end(), farther)) {
+        std::sort(m_order.begin(), m_order.end(), farther);
+    }
     Vec3 right = camera.Right(), up = camera.Up();
     QuadVertex params{};
     params.mode = static_cast<uint8_t>(QuadMode::Icon);

@@ -133,7 +133,8 @@ private:
     float m_delay = 0; // start delay still to wait
     float m_emitCarry = 0;
     uint32_t m_rng = 0;
-    mutable std::vector<uint32_t> m_order; // draw order scratch
+    mutable std::vector<uint32_t> m_order; // draw order, back to front, kept between frames
+    mutable std::vector<float> m_depth;    // scratch: each particle's distance along the camera's view
 };
 
 } // namespace engine

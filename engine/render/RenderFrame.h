@@ -12,6 +12,9 @@ struct RenderFrame {
     Camera camera;
     SceneLighting lighting;
     bool drawScene = true; // false: only the UI over the clear colour
+    // False for a frame nothing will look at (headless runs): contributors keep their own state up to
+    // date (the interface its layout) but add no draws.
+    bool buildDrawLists = true;
     DrawList meshes;
     QuadBatch world; // particles, lines, labels: depth tested, drawn after the meshes
     QuadBatch ui;    // screen pixels, origin bottom-left, drawn last in order

@@ -19,6 +19,9 @@ std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> list;
     return list;
 }
+// Grows whenever a canvas joins or leaves the registry: with the parenting version it says when a
+// canvas's root status must be looked at again.
+uint64_t g_registryVersion = 0;
 
 // Solves p = x * r + y * u for (x, y), least squares for vectors off the plane.
 bool SolveInPlane(const Vec3& r, const Vec3& u, const Vec3& p, Vec2& out) {
@@ -47,16 +50,22 @@ void Canvas::OnEnable() {
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) {
         r.push_back(this);
+        ++g_registryVersion;
     }
 }
 
 void Canvas::OnDisable() {
     Unregister();
+    m_laidOut = false;
 }
 
 void Canvas::Unregister() {
     auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    auto it = std::remove(r.begin(), r.end(), this);
+    if (it != r.end()) {
+        r.erase(it, r.end());
+        ++g_registryVersion;
+    }
 }
 
 const std::vector<Canvas*>& Canvas::ActiveCanvases() {
@@ -64,12 +73,24 @@ const std::vector<Canvas*>& Canvas::ActiveCanvases() {
 }
 
 bool Canvas::IsRootCanvas() const {
-    for (Transform* t = GetTransform()->GetParent(); t; t = t->GetParent()) {
+    // Only a new parent somewhere or a canvas switched on or off can change the answer.
+    const uint64_t parenting = Transform::ParentingVersion();
+    if (m_rootCheckedAt.parenting == parenting && m_rootCheckedAt.registry == g_registryVersion) {
+        return m_isRoot;
+    }
+    m_rootCheckedAt = {parenting, g_registryVersion};
+    bool root = true;
+    for (Transform* t = GetTransform()->GetParent(); t && root; t = t->GetParent()) {
         if (auto* c = t->GetGameObject()->GetComponent<Canvas>(); c && c->IsEnabled()) {
-            return false;
+            root = false;
         }
     }
-    return true;
+    if (!root) {
+        // Laid out by the outer canvas now: its own nodes are no longer kept up to date.
+        m_laidOut = false;
+    }
+    m_isRoot = root;
+    return root;
 }
 
 Canvas* Canvas::GetRootCanvas() {
@@ -127,8 +148,49 @@ Vec3 Canvas::WorldToCanvas(const Vec3& world, const Camera& camera) const {
 }
 
 void Canvas::Refresh(Vec2 screenSize, const Camera& camera) {
+    Transform* t = GetTransform();
+    const uint32_t version = t->GetVersion();
+    // Besides its tree, the layout depends on the screen, and a world canvas's plane on its pose and
+    // on which way the camera faces.
+    const bool samePlane =
+        screenSize == m_screenSize &&
+        (!IsWorldSpace() ||
+         (version == m_laidOutVersion &&
+          (!m_faceCamera || (camera.Right() == m_camera.Right() && camera.Up() == m_camera.Up()))));
     m_screenSize = screenSize;
     m_camera = camera;
+    if (m_laidOut && !t->IsTreeChanged()) {
+        if (samePlane) {
+            return;
+        }
+        if (IsWorldSpace() && !m_clips) {
+            // Only the plane moved: the same nodes, put on the new plane.
+            PlaceFrame(screenSize, camera);
+            CanvasLayout::Replane(*this, m_nodes);
+            m_laidOutVersion = version;
+            return;
+        }
+    }
+    // Only some subtrees changed, and nothing around them depends on them: those alone.
+    if (m_laidOut && samePlane && CanvasLayout::Update(*this, m_nodes)) {
+        m_clips =
+            std::any_of(m_nodes.begin(), m_nodes.end(), [](const UiNode& n) { return n.mask || n.clipped; });
+        return;
+    }
+    // Cleared first: what the walk itself changes is laid out again on the next pass, until nothing moves.
+    t->ClearTreeChanged();
+    RectF root = PlaceFrame(screenSize, camera);
+    if (auto* rt = GetComponent<RectTransform>()) {
+        rt->LayoutAsRoot(root);
+    }
+    CanvasLayout::Build(*this, root, m_nodes);
+    m_laidOut = true;
+    m_laidOutVersion = version;
+    m_clips =
+        std::any_of(m_nodes.begin(), m_nodes.end(), [](const UiNode& n) { return n.mask || n.clipped; });
+}
+
+RectF Canvas::PlaceFrame(Vec2 screenSize, const Camera& camera) {
     auto* rt = GetComponent<RectTransform>();
     RectF root;
     if (!IsWorldSpace()) {
@@ -157,10 +219,7 @@ void Canvas::Refresh(Vec2 screenSize, const Camera& camera) {
             m_up = c1;
         }
     }
-    if (rt) {
-        rt->LayoutAsRoot(root);
-    }
-    CanvasLayout::Build(*this, root, m_nodes);
+    return root;
 }
 
 } // namespace engine::ui

@@ -26,14 +26,20 @@ public:
     void OnDisable() override;
 
     RenderMode GetRenderMode() const { return m_renderMode; }
-    void SetRenderMode(RenderMode m) { m_renderMode = m; }
+    void SetRenderMode(RenderMode m) {
+        m_renderMode = m;
+        MarkLayoutChanged();
+    }
     bool IsWorldSpace() const { return m_renderMode == RenderMode::WorldSpace; }
     // Higher draws later and takes pointers first.
     int GetSortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     // World canvases: turn to face the camera (labels, speech bubbles) or keep the transform's turn.
     bool GetFaceCamera() const { return m_faceCamera; }
-    void SetFaceCamera(bool face) { m_faceCamera = face; }
+    void SetFaceCamera(bool face) {
+        m_faceCamera = face;
+        MarkLayoutChanged();
+    }
 
     bool IsRootCanvas() const;
     Canvas* GetRootCanvas();
@@ -61,7 +67,8 @@ public:
     // Canvas point to batch space (screen pixels at z = 0, or world units).
     Vec3 CanvasToBatch(Vec2 p) const { return m_origin + m_right * p.x + m_up * p.y; }
 
-    // Re-sizes for this screen and camera and lays the whole tree out (the interface system runs it).
+    // Re-sizes for this screen and camera and lays the whole tree out (the interface system runs it);
+    // nothing to do when neither the tree nor the plane changed since the last time.
     void Refresh(Vec2 screenSize, const Camera& camera);
     // The laid-out elements of the last refresh, parents before children in drawing order.
     const std::vector<UiNode>& Nodes() const { return m_nodes; }
@@ -71,6 +78,8 @@ public:
 
 private:
     void Unregister();
+    // Size, scale and plane for this screen and camera; the root rectangle.
+    RectF PlaceFrame(Vec2 screenSize, const Camera& camera);
 
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
@@ -82,6 +91,15 @@ private:
     Camera m_camera;
     Vec3 m_origin{0, 0, 0}, m_right{1, 0, 0}, m_up{0, 1, 0};
     std::vector<UiNode> m_nodes;
+    // The nodes stand for the tree as it is (nothing marked since), on the plane of this version.
+    mutable bool m_laidOut = false;
+    uint32_t m_laidOutVersion = 0;
+    bool m_clips = false; // some node is masked: its clip box depends on the plane
+    mutable bool m_isRoot = true;
+    struct Versions {
+        uint64_t parenting = ~0ull, registry = ~0ull;
+    };
+    mutable Versions m_rootCheckedAt;
 };
 
 } // namespace engine::ui

@@ -16,7 +16,11 @@ void CanvasGroup::Fields(FieldSet& f) {
 }
 
 void CanvasGroup::SetAlpha(float a) {
-    m_alpha = Clamp01(a);
+    const float alpha = Clamp01(a);
+    if (alpha != m_alpha) {
+        m_alpha = alpha;
+        MarkLayoutChanged();
+    }
 }
 
 int CanvasGroup::FindAnimatable(AnimatableKind kind, std::string_view) const {

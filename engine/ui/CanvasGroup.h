@@ -19,9 +19,15 @@ public:
     float GetAlpha() const { return m_alpha; }
     void SetAlpha(float a);
     bool IsInteractable() const { return m_interactable; }
-    void SetInteractable(bool on) { m_interactable = on; }
+    void SetInteractable(bool on) {
+        m_interactable = on;
+        MarkLayoutChanged();
+    }
     bool GetBlocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool on) { m_blocksRaycasts = on; }
+    void SetBlocksRaycasts(bool on) {
+        m_blocksRaycasts = on;
+        MarkLayoutChanged();
+    }
 
     // Whether the groups on this object and above leave it interactable / raycast-blocking.
     static bool InteractableAt(const GameObject* go);

@@ -15,13 +15,25 @@ public:
     void Fields(FieldSet& f) override;
 
     ScaleMode GetScaleMode() const { return m_scaleMode; }
-    void SetScaleMode(ScaleMode m) { m_scaleMode = m; }
+    void SetScaleMode(ScaleMode m) {
+        m_scaleMode = m;
+        MarkLayoutChanged();
+    }
     Vec2 GetReferenceResolution() const { return m_referenceResolution; }
-    void SetReferenceResolution(Vec2 r) { m_referenceResolution = r; }
+    void SetReferenceResolution(Vec2 r) {
+        m_referenceResolution = r;
+        MarkLayoutChanged();
+    }
     float GetMatchWidthOrHeight() const { return m_matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float m) { m_matchWidthOrHeight = m; }
+    void SetMatchWidthOrHeight(float m) {
+        m_matchWidthOrHeight = m;
+        MarkLayoutChanged();
+    }
     float GetScaleFactor() const { return m_scaleFactor; }
-    void SetScaleFactor(float s) { m_scaleFactor = s; }
+    void SetScaleFactor(float s) {
+        m_scaleFactor = s;
+        MarkLayoutChanged();
+    }
 
     // Screen pixels per canvas unit for a screen of this size.
     float ComputeScaleFactor(Vec2 screenSize) const;

@@ -14,14 +14,24 @@ public:
     void Fields(FieldSet& f) override;
 
     Vec2 GetCellSize() const { return m_cellSize; }
-    void SetCellSize(Vec2 s) { m_cellSize = s; }
+    void SetCellSize(Vec2 s) {
+        m_cellSize = s;
+        MarkLayoutChanged();
+    }
     Vec2 GetSpacing() const { return m_spacing; }
-    void SetSpacing(Vec2 s) { m_spacing = s; }
+    void SetSpacing(Vec2 s) {
+        m_spacing = s;
+        MarkLayoutChanged();
+    }
     Axis GetStartAxis() const { return m_startAxis; }
-    void SetStartAxis(Axis a) { m_startAxis = a; }
+    void SetStartAxis(Axis a) {
+        m_startAxis = a;
+        MarkLayoutChanged();
+    }
     void SetConstraint(Constraint c, int count) {
         m_constraint = c;
         m_constraintCount = count;
+        MarkLayoutChanged();
     }
     // Columns and rows for n children in a rectangle less padding of this size.
     void GetCounts(int n, const RectF& inner, int& columns, int& rows) const;

@@ -13,12 +13,16 @@ public:
     void Fields(FieldSet& f) override;
 
     bool GetIgnoreLayout() const { return m_ignoreLayout; }
-    void SetIgnoreLayout(bool on) { m_ignoreLayout = on; }
+    void SetIgnoreLayout(bool on) {
+        m_ignoreLayout = on;
+        MarkLayoutChanged();
+    }
     float GetPreferredWidth() const { return m_preferredWidth; }
     float GetPreferredHeight() const { return m_preferredHeight; }
     void SetPreferredSize(float w, float h) {
         m_preferredWidth = w;
         m_preferredHeight = h;
+        MarkLayoutChanged();
     }
 
 private:

@@ -34,15 +34,22 @@ public:
     UiPart Part() const override { return UiPart::LayoutGroup; }
 
     const Padding& GetPadding() const { return m_padding; }
-    void SetPadding(const Padding& p) { m_padding = p; }
+    void SetPadding(const Padding& p) {
+        m_padding = p;
+        MarkLayoutChanged();
+    }
     ChildAlignment GetChildAlignment() const { return m_childAlignment; }
-    void SetChildAlignment(ChildAlignment a) { m_childAlignment = a; }
+    void SetChildAlignment(ChildAlignment a) {
+        m_childAlignment = a;
+        MarkLayoutChanged();
+    }
     // Size the group's own rectangle to what its children need along these axes.
     bool GetFitWidth() const { return m_fitWidth; }
     bool GetFitHeight() const { return m_fitHeight; }
     void SetFitContent(bool width, bool height) {
         m_fitWidth = width;
         m_fitHeight = height;
+        MarkLayoutChanged();
     }
     bool FitsContent() const { return m_fitWidth || m_fitHeight; }
 

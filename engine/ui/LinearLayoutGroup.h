@@ -13,14 +13,19 @@ public:
 
     bool IsVertical() const { return m_vertical; }
     float GetSpacing() const { return m_spacing; }
-    void SetSpacing(float s) { m_spacing = s; }
+    void SetSpacing(float s) {
+        m_spacing = s;
+        MarkLayoutChanged();
+    }
     void SetChildControlSize(bool width, bool height) {
         m_childControlWidth = width;
         m_childControlHeight = height;
+        MarkLayoutChanged();
     }
     void SetChildForceExpand(bool width, bool height) {
         m_childForceExpandWidth = width;
         m_childForceExpandHeight = height;
+        MarkLayoutChanged();
     }
 
 protected:

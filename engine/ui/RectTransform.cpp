@@ -181,6 +181,12 @@ void RectTransform::Adopt() {
 }
 
 void RectTransform::Apply() {
+    // The canvas lays out again only when an authored value really moved.
+    const Authored now{m_anchorMin, m_anchorMax, m_pivot, m_anchoredPosition, m_sizeDelta};
+    if (!(now == m_applied)) {
+        m_applied = now;
+        MarkLayoutChanged();
+    }
     if (m_isRoot) {
         m_rect = {-m_pivot.x * m_sizeDelta.x, -m_pivot.y * m_sizeDelta.y, m_sizeDelta.x, m_sizeDelta.y};
         return;

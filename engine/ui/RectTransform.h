@@ -61,7 +61,12 @@ public:
 
     // Scales the drawn and hit-tested element about its centre without touching the transform
     // (pressed-button feedback).
-    void SetVisualScale(float s) { m_visualScale = s; }
+    void SetVisualScale(float s) {
+        if (s != m_visualScale) {
+            m_visualScale = s;
+            MarkLayoutChanged();
+        }
+    }
     float GetVisualScale() const { return m_visualScale; }
 
     // Where the last layout put the element: its canvas and element-to-canvas map.
@@ -93,6 +98,13 @@ private:
     Vec2 m_pivot{0.5f, 0.5f};
     Vec2 m_anchoredPosition{0, 0};
     Vec2 m_sizeDelta{100, 100};
+
+    // The authored values as of the last Apply.
+    struct Authored {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        bool operator==(const Authored&) const = default;
+    };
+    Authored m_applied{{-1, -1}, {-1, -1}, {-1, -1}, {0, 0}, {-1, -1}};
 
     RectF m_parentRect;
     RectF m_rect;

@@ -22,15 +22,22 @@ public:
     void Update() override;
 
     RectTransform* GetContent() const;
-    void SetContent(RectTransform* content) { m_content = content; }
+    void SetContent(RectTransform* content) {
+        m_content = content;
+        MarkLayoutChanged();
+    }
     bool GetHorizontal() const { return m_horizontal; }
     bool GetVertical() const { return m_vertical; }
     void SetAxes(bool horizontal, bool vertical) {
         m_horizontal = horizontal;
         m_vertical = vertical;
+        MarkLayoutChanged();
     }
     MovementType GetMovementType() const { return m_movementType; }
-    void SetMovementType(MovementType m) { m_movementType = m; }
+    void SetMovementType(MovementType m) {
+        m_movementType = m;
+        MarkLayoutChanged();
+    }
     bool GetInertia() const { return m_inertia; }
     void SetInertia(bool on) { m_inertia = on; }
     // Fraction of the velocity kept after one second.

@@ -2,7 +2,15 @@
 
 #include <cstdint>
 
+#include "engine/core/Transform.h"
+
 namespace engine::ui {
+
+void UiComponent::MarkLayoutChanged() {
+    if (Transform* t = GetTransform()) {
+        t->MarkTreeChanged();
+    }
+}
 
 UiComponent* UiComponent::From(Component* c) {
     constexpr size_t SLOTS = 1024;

@@ -24,6 +24,10 @@ public:
     // The component as an interface component, or null. Cheaper than dynamic_cast on the walk's
     // hot path: each concrete class is asked once and remembered by its type name's address.
     static UiComponent* From(Component* c);
+
+protected:
+    // A value the canvas layout reads has changed: the canvas lays out again on its next pass.
+    void MarkLayoutChanged();
 };
 
 } // namespace engine::ui

@@ -52,7 +52,9 @@ void UiSystem::Contribute(RenderFrame& frame) {
     m_camera = frame.camera;
     m_screenSize = frame.camera.screenSize;
     Layout();
-    Draw(frame);
+    if (frame.buildDrawLists) {
+        Draw(frame);
+    }
 }
 
 void UiSystem::OnFrameEnd() {

@@ -44,7 +44,7 @@ public:
     int RenderOrder() const override { return RENDER_ORDER; }
     // Lays out at Input's screen size and routes Input's pointers.
     void OnInput() override;
-    // Takes the frame's camera and screen size, lays out and draws.
+    // Takes the frame's camera and screen size, lays out and draws (when the frame wants draws).
     void Contribute(RenderFrame& frame) override;
     // Forgets the layout once the frame's destroyed objects are gone; the next pass rebuilds it.
     void OnFrameEnd() override;

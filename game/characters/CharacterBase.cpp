@@ -9,6 +9,7 @@
 #include "game/characters/animation/CharacterAnimator.h"
 #include "game/characters/bag/CharacterBag.h"
 #include "game/core/data/GameTagsLayers.h"
+#include "game/purchasing/TextBubbleAnimator.h"
 #include "game/resources/ResourceItem.h"
 
 // Saved under this ID + level number: the bag's record.
@@ -85,10 +86,8 @@ void CharacterBase::OnCharacterTriggerEnter(engine::Collider* other) {
     }
     bag->AddItem(item);
     if (bag->IsBagFull()) {
-        // The bag bubble's warning; the bubble plays it when it is shown.
-        if (engine::GameObject* bubble = m_textBubbleBag.Get()) {
-            bubble->SetActive(false);
-            bubble->SetActive(true);
+        if (TextBubbleAnimator* bubble = m_textBubbleBag.Get()) {
+            bubble->PlayWarning();
         }
     }
 }

@@ -15,6 +15,7 @@ class Rigidbody;
 } // namespace engine
 class CharacterAnimator;
 class CharacterBag;
+class TextBubbleAnimator;
 
 class CharacterBase : public engine::Component {
 public:
@@ -60,7 +61,7 @@ protected:
     std::string m_playerSavingID;
     engine::Handle<CharacterAnimator> m_characterAnimator;
     engine::Handle<engine::Rigidbody> m_rigidbody;
-    engine::Handle<engine::GameObject> m_textBubbleBag;
+    engine::Handle<TextBubbleAnimator> m_textBubbleBag;
     GameEnums::CharacterHoldingType m_holdingType = GameEnums::CharacterHoldingType::NOTHING;
     GameEnums::CharacterMovementType m_movementType = GameEnums::CharacterMovementType::FOOT;
     float m_additionalSpeed = 0;

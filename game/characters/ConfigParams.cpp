@@ -20,13 +20,16 @@ void ConfigParams::Fields(engine::FieldSet& f) {
     bagSlotsMinWorker = std::clamp(bagSlotsMinWorker, 0, 1000);
 }
 
+const ConfigParams* ConfigParams::Find() {
+    if (const ConfigParams* config = engine::Resources::Load<ConfigParams>(TYPE_NAME)) {
+        return config;
+    }
+    return engine::Resources::Load<ConfigParams>(std::string(CONFIG_LOCATION_OLD) + "/" + TYPE_NAME);
+}
+
 const ConfigParams& ConfigParams::Instance() {
     // Looked up each time: the resource cache owns the asset and may be cleared.
-    if (const ConfigParams* config = engine::Resources::Load<ConfigParams>(TYPE_NAME)) {
-        return *config;
-    }
-    if (const ConfigParams* config =
-            engine::Resources::Load<ConfigParams>(std::string(CONFIG_LOCATION_OLD) + "/" + TYPE_NAME)) {
+    if (const ConfigParams* config = Find()) {
         return *config;
     }
     static const ConfigParams builtIn;

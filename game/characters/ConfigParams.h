@@ -14,6 +14,8 @@ public:
     // The authored asset; when there is none, built-in values (logged once), so its users never
     // run without a configuration.
     static const ConfigParams& Instance();
+    // The authored asset at either place, or null.
+    static const ConfigParams* Find();
 
     float movementSpeed = 7.0f;
     float rotationSpeed = 900.0f;

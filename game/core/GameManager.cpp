@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "game/core/GameLog.h"
 #include "game/core/TimeController.h"
 #include "game/core/data/ResourceItemData.h"
@@ -90,6 +91,8 @@ void GameManager::LoadCurrentStage() {
 }
 
 void GameManager::OnStageLoaded() {
+    // Workers walk the stage's navigation mesh, baked from its ground and static colliders.
+    engine::NavMeshSurface::BakeAll();
     m_stageLoading = false;
     m_stageCompleted = false;
     m_playing = false;

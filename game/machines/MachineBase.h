@@ -10,6 +10,7 @@
 #include "game/core/data/GameEnums.h"
 #include "game/persistence/records/HybridSaveManager.h"
 #include "game/purchasing/IPurchaseAreaInterface.h"
+#include "game/resources/IResourceProducer.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +34,10 @@ class MachineProcessAnimator;
 class PurchaseArea;
 class StorageAreaOutput;
 
-class MachineBase : public engine::Component, public IPurchaseAreaInterface, public IRegisteredMachine {
+class MachineBase : public engine::Component,
+                    public IPurchaseAreaInterface,
+                    public IRegisteredMachine,
+                    public IResourceProducer {
 public:
     static constexpr float PLAYER_MOVE_TIME = 0.4f;
 
@@ -69,6 +73,9 @@ public:
     std::string GetMachineID() const override { return m_machineID; }
     const engine::Object* GetRegistryOwner() const override { return this; }
 
+    // IResourceProducer
+    const ResourceItemData* GetProducedResourceData() const override { return m_resourceData; }
+
     // Plugs an extension's rope end into a free socket: the one nearest the rope end, or with
     // overrideIndex >= 0 (a reload) that socket when free, else the free one nearest it. connectedPos
     // is the socket's position. False, changing nothing, for a connected or unacceptable extension,
@@ -90,6 +97,8 @@ public:
     // Purchase levels of the plugged extensions plus their upgrades; 0 without sockets.
     int GetConnectionCount() const;
     engine::GameObject* GetCurrentModel() const;
+    // One model per purchase level: the levels this machine can be bought up to.
+    int GetNumLevelModels() const { return static_cast<int>(m_purchaseMachines.size()); }
     float GetProcessingReduction() const { return m_processingReduction; }
     float GetTemporaryProcessingSpeedReduction() const { return m_temporaryProcessingSpeedReduction; }
     // The state entered last; HIDDEN before the first.

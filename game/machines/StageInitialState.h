@@ -3,7 +3,9 @@
 // start and which oil deposits show their crack, so a stage is playable without the tutorial that
 // would otherwise open them one by one. Put one on a stage scene; with m_openAllHidden every hidden,
 // unbought machine and extension of the loaded scenes is opened, otherwise only the listed ones.
-// Drilled deposits are remembered per level, so a reload shows them drilled.
+// Drilled deposits are remembered per level, so a reload shows them drilled. Once one of them
+// stands, its purchase area is opened again for each next level it sells, and so are the capacity
+// areas of its storage, as the tutorial's repeated purchase steps would.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -14,6 +16,7 @@
 class MachineBase;
 class MachineExtensionBase;
 class OilPipeExtension;
+class PurchaseArea;
 
 class StageInitialState : public engine::Component {
     WC_TYPE_NAME(StageInitialState)
@@ -24,6 +27,7 @@ public:
 
     void Fields(engine::FieldSet& f) override;
     void Start() override;
+    void Update() override;
 
     // The bool sub key that records a drilled deposit of the current level.
     static std::string DrilledSubKey(const std::string& extensionID);
@@ -38,9 +42,22 @@ private:
     void OpenMachine(MachineBase* machine);
     void OpenExtension(MachineExtensionBase* extension);
     void ShowDeposit(OilPipeExtension* pipe);
+    // Opens the area for its next level once its owner stands and a level is left to sell.
+    void OpenNextLevel(PurchaseArea* area, bool ownerStands);
+
+    // An area this state opens for upgrades, with the purchase level it was last opened at.
+    struct UpgradeArea {
+        engine::Handle<PurchaseArea> area;
+        int openedAt = -1;
+    };
+    UpgradeArea& Tracked(PurchaseArea* area);
 
     bool m_openAllHidden = true;
+    bool m_openUpgrades = true;
     std::vector<engine::Handle<MachineBase>> m_machines;
     std::vector<engine::Handle<MachineExtensionBase>> m_extensions;
     bool m_applied = false;
+    std::vector<engine::Handle<MachineBase>> m_opened;
+    std::vector<engine::Handle<MachineExtensionBase>> m_openedExtensions;
+    std::vector<UpgradeArea> m_upgradeAreas;
 };

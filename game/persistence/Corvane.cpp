@@ -1,5 +1,6 @@
 #include "game/persistence/Corvane.h"
 
+#include "engine/core/Routine.h"
 #include "game/persistence/settings/BuiltInGameSettings.h"
 #include "game/persistence/settings/GameSettingsManager.h"
 #include "game/services/AdService.h"
@@ -9,6 +10,7 @@
 #include "game/util/audio/AudioManager.h"
 #include "game/util/audio/AudioSoundList.h"
 #include "game/util/haptics/HapticsManager.h"
+#include "game/util/tweens/RoutineRunner.h"
 
 namespace {
 
@@ -254,4 +256,40 @@ void Corvane::TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHaptic
         // No haptics service: nothing to wait out.
         onComplete();
     }
+}
+
+namespace {
+engine::Routine InvokeAfter(Corvane::Action action, float delay) {
+    co_await engine::WaitSeconds{delay};
+    if (action) {
+        action();
+    }
+}
+
+engine::Routine InvokeEvery(Corvane::Action action, float delay, float repeatRate, int repetitions) {
+    co_await engine::WaitSeconds{delay};
+    for (;;) {
+        if (action) {
+            action();
+        }
+        --repetitions;
+        co_await engine::WaitSeconds{repeatRate};
+        // Counting down from 0 never reaches 0 again: that one repeats for good.
+        if (repetitions == 0) {
+            co_return;
+        }
+    }
+}
+} // namespace
+
+engine::RoutineHandle Corvane::Invoke(Action action, float delay) {
+    TQCore::RoutineRunner* runner = TQCore::RoutineRunner::Instance();
+    return runner ? runner->Run(InvokeAfter(std::move(action), delay)) : engine::RoutineHandle{};
+}
+
+engine::RoutineHandle Corvane::InvokeRepeating(Action action, float delay, float repeatRate,
+                                               int repetitions) {
+    TQCore::RoutineRunner* runner = TQCore::RoutineRunner::Instance();
+    return runner ? runner->Run(InvokeEvery(std::move(action), delay, repeatRate, repetitions))
+                  : engine::RoutineHandle{};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "game/util/haptics/HapticType.h"
 
 #include <cstdint>
@@ -90,6 +91,14 @@ public:
     static bool IsInAirplaneMode();
     static void RecordNewPlay();
     static void IncreaseRewardAdOfferedCount();
+
+    // Runs `action` once after `delay` seconds of game time, on the shared routine runner (so it
+    // outlives its caller); the handle stops it. A null handle when there is no world.
+    static engine::RoutineHandle Invoke(Action action, float delay);
+    // Waits `delay`, then runs `action` and waits `repeatRate` again and again: `repetitions` runs,
+    // or without end for 0. (1, 2, 3) runs at 1 s, 3 s and 5 s and ends at 7 s.
+    static engine::RoutineHandle InvokeRepeating(Action action, float delay, float repeatRate,
+                                                 int repetitions);
 
     static bool CanShowRewardAd(const std::string& placement);
     static bool CanShowInterstitialAd(const std::string& placement);

@@ -42,11 +42,11 @@ bool ProgressManager::CompleteStage(int levelSize, int score, int stageNumber) {
     int level = m_level;
     int reportedStage = stageNumber >= 0 ? stageNumber : m_stage;
     StoreStage(Next(m_stage));
-    // Reported before the counters wrap, so the last stage of a level is recorded too.
-    Report(level, reportedStage, StageState::COMPLETED, score);
     if (levelSize < 1 || m_stage < levelSize) {
+        Report(level, reportedStage, StageState::COMPLETED, score);
         return false;
     }
+    // A level's last stage is reported by the level-completed notice instead.
     StoreStage(0);
     StoreLevel(Next(m_level));
     m_levelCompletedListeners.Raise(level);

@@ -5,19 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/data/GameEnums.h"
+#include "game/resources/IResourceProducer.h"
 
 #include <map>
 #include <vector>
 
 class ResourceCounter;
 struct ResourceItemData;
-
-// A machine that makes a product; the container shows a counter for it.
-class IResourceProducer {
-public:
-    virtual ~IResourceProducer() = default;
-    virtual const ResourceItemData* GetProducedResourceData() const = 0;
-};
 
 class ResourceCounterContainer : public engine::Component {
     WC_TYPE_NAME(ResourceCounterContainer)

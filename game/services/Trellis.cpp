@@ -5,6 +5,7 @@
 #include "game/persistence/settings/GameSettingsManager.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
+#include "game/services/DeviceServices.h"
 #include "game/services/TrellisCore.h"
 #include "game/util/audio/AudioManager.h"
 #include "game/util/haptics/HapticsManager.h"
@@ -51,6 +52,7 @@ void Trellis::Start(const std::string& dataDir, const std::string& settingsPath)
     }
     const auto& local = services->settings.GetGameSettings().localServices;
     services->ads.SetAvailability(local.rewardAdsAvailable, local.interstitialAdsAvailable);
+    TQCore::DeviceServices::SetInternetReachability(local.networkReachable);
     Current() = std::move(services);
     // The switches live in the store, which answers from here on.
     Current()->audio.ReadSwitches();

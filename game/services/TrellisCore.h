@@ -4,6 +4,7 @@
 #include "game/persistence/ProgressManager.h"
 #include "game/persistence/store/ListenerList.h"
 #include "game/persistence/store/SaveDataManager.h"
+#include "game/services/DeviceServices.h"
 
 #include <functional>
 #include <string>
@@ -29,7 +30,7 @@ public:
 
     // Play is never held back: there is no connection requirement on this platform.
     bool CheckCanPlay(const std::function<void()>& closeCallback) const;
-    bool IsInAirplaneMode() const { return false; }
+    bool IsInAirplaneMode() const { return !DeviceServices::HasInternetReachability(); }
 
     // One more play this run and in "total_number_of_plays", then the new-play notice.
     void RecordNewPlay();

@@ -107,6 +107,12 @@ Vec3 ClosestPoint(const ColliderDesc& desc, const Placement& at, const Vec3& poi
 }
 
 bool ShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB) {
+    if (a.GetType() == b2Shape::e_circle && b.GetType() == b2Shape::e_circle) {
+        // The distance of the two centres, worked out as the general search below does for two points.
+        const b2Vec2 ca = b2Mul(xfA, static_cast<const b2CircleShape&>(a).m_p);
+        const b2Vec2 cb = b2Mul(xfB, static_cast<const b2CircleShape&>(b).m_p);
+        return b2Distance(ca, cb) <= TrueRadius(a) + TrueRadius(b) + TOUCH_TOLERANCE;
+    }
     b2DistanceInput input;
     input.proxyA.Set(&a, 0);
     input.proxyB.Set(&b, 0);

@@ -12,7 +12,7 @@ RenderSystem::RenderSystem(IRenderer& renderer) : m_renderer(renderer) {
 }
 
 void RenderSystem::AppendScene(RenderFrame& frame) {
-    if (!frame.drawScene) {
+    if (!frame.drawScene || !frame.buildDrawLists) {
         return;
     }
     RenderResources& resources = m_renderer.Resources();
@@ -21,8 +21,9 @@ void RenderSystem::AppendScene(RenderFrame& frame) {
     }
 }
 
-void RenderSystem::BuildFrame(RenderFrame& frame) {
+void RenderSystem::BuildFrame(RenderFrame& frame, bool drawLists) {
     frame.Clear();
+    frame.buildDrawLists = drawLists;
     Vec2 screen = m_renderer.ScreenSize();
     CameraComponent::SetScreenSize(screen);
     if (CameraComponent* main = CameraComponent::Main()) {
@@ -53,7 +54,7 @@ void RenderSystem::BuildFrame(RenderFrame& frame) {
 }
 
 void RenderSystem::OnRender() {
-    BuildFrame(m_frame);
+    BuildFrame(m_frame, m_buildDrawLists);
     m_renderer.Render(m_frame);
     ++m_frames;
 }

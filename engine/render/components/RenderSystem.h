@@ -26,16 +26,23 @@ public:
     const RenderFrame& LastFrame() const { return m_frame; }
     uint64_t FramesRendered() const { return m_frames; }
 
-    // Fills frame as OnRender would, without drawing; for tools and tests.
-    void BuildFrame(RenderFrame& frame);
+    // Fills frame as OnRender would, draw lists included, without drawing; for tools and tests.
+    void BuildFrame(RenderFrame& frame) { BuildFrame(frame, true); }
+
+    // Headless runs nobody watches switch the draw lists off: each frame still gets its camera and
+    // lighting and the interface its layout, but no scene or interface draws are built.
+    void SetBuildsDrawLists(bool build) { m_buildDrawLists = build; }
+    bool BuildsDrawLists() const { return m_buildDrawLists; }
 
 private:
+    void BuildFrame(RenderFrame& frame, bool drawLists);
     void AppendScene(RenderFrame& frame);
 
     IRenderer& m_renderer;
     RenderFrame m_frame;
     std::vector<IRenderContributor*> m_contributors;
     uint64_t m_frames = 0;
+    bool m_buildDrawLists = true;
 };
 
 } // namespace engine

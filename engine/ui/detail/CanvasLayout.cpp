@@ -77,13 +77,28 @@ Affine2 LocalLinear(const Transform& t) {
     return {x.x, x.y, y.x, y.y, 0, 0};
 }
 
+// The canvas plane on the batch: where canvas (0, 0) lands and the steps of one canvas unit.
+struct Plane {
+    explicit Plane(const Canvas& canvas) {
+        zero = canvas.CanvasToBatch({0, 0});
+        unitX = canvas.CanvasToBatch({1, 0}) - zero;
+        unitY = canvas.CanvasToBatch({0, 1}) - zero;
+    }
+    void Place(UiNode& n) const {
+        const Affine2& m = n.toCanvas;
+        n.origin = zero + unitX * m.tx + unitY * m.ty;
+        n.right = unitX * m.a + unitY * m.b;
+        n.up = unitX * m.c + unitY * m.d;
+    }
+    Vec3 zero, unitX, unitY;
+};
+
 class Walker {
 public:
-    Walker(Canvas& canvas, std::vector<UiNode>& nodes) : m_canvas(canvas), m_nodes(nodes) {
-        m_zero = canvas.CanvasToBatch({0, 0});
-        m_unitX = canvas.CanvasToBatch({1, 0}) - m_zero;
-        m_unitY = canvas.CanvasToBatch({0, 1}) - m_zero;
-    }
+    Walker(Canvas& canvas, std::vector<UiNode>& nodes) : m_canvas(canvas), m_nodes(nodes), m_plane(canvas) {}
+
+    // One subtree under an already laid-out parent node, appended at the end of the nodes.
+    void Subtree(Transform* t, int parentIndex) { Visit(t, parentIndex, false); }
 
     void Root(const RectF& rect) {
         GameObject* go = m_canvas.GetGameObject();
@@ -112,12 +127,7 @@ private:
         n.scroll = p.scroll;
     }
 
-    void SetPlane(UiNode& n) {
-        const Affine2& m = n.toCanvas;
-        n.origin = m_zero + m_unitX * m.tx + m_unitY * m.ty;
-        n.right = m_unitX * m.a + m_unitY * m.b;
-        n.up = m_unitX * m.c + m_unitY * m.d;
-    }
+    void SetPlane(UiNode& n) { m_plane.Place(n); }
 
     void Visit(Transform* t, int parentIndex, bool parentArranges) {
         GameObject* go = t->GetGameObject();
@@ -188,7 +198,7 @@ private:
 
     Canvas& m_canvas;
     std::vector<UiNode>& m_nodes;
-    Vec3 m_zero, m_unitX, m_unitY; // the canvas plane on the batch
+    Plane m_plane;
 };
 
 } // namespace
@@ -209,6 +219,104 @@ RectF CanvasLayout::ScreenBounds(const Canvas& canvas, const UiNode& node, const
 void CanvasLayout::Build(Canvas& canvas, const RectF& rootRect, std::vector<UiNode>& nodes) {
     nodes.clear();
     Walker(canvas, nodes).Root(rootRect);
+}
+
+namespace {
+
+// A subtree to lay out again: its transform, its parent's node and its own node.
+struct Redo {
+    Transform* transform;
+    int parentNode;
+    int node;
+};
+
+// The node of the direct child `go` of node `index`, or -1.
+int ChildNode(const std::vector<UiNode>& nodes, int index, const GameObject* go) {
+    for (int j = index + 1; j < nodes[static_cast<size_t>(index)].end;
+         j = nodes[static_cast<size_t>(j)].end) {
+        if (nodes[static_cast<size_t>(j)].object == go) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+// Finds the subtrees below node `index` (transform `t`) marked themselves; false when one of them
+// cannot be laid out on its own.
+bool Plan(const std::vector<UiNode>& nodes, int index, Transform* t, std::vector<Redo>& redo) {
+    for (Transform* child : t->GetChildren()) {
+        if (!child->IsTreeChanged()) {
+            continue;
+        }
+        const GameObject* go = child->GetGameObject();
+        const bool shown = go->IsActiveSelf() && !go->IsDestroyPending();
+        const int node = ChildNode(nodes, index, go);
+        if (!shown && node < 0) {
+            continue; // hidden before and now: nothing drawn changes
+        }
+        if (shown != (node >= 0)) {
+            return false; // an element appears or goes
+        }
+        if (!child->IsSelfChanged()) {
+            if (!Plan(nodes, node, child, redo)) {
+                return false;
+            }
+            continue;
+        }
+        // A layout group or scroll view above reads its children's sizes and places them.
+        for (int p = index; p >= 0; p = nodes[static_cast<size_t>(p)].parent) {
+            if (nodes[static_cast<size_t>(p)].layout || nodes[static_cast<size_t>(p)].scroll) {
+                return false;
+            }
+        }
+        redo.push_back({child, index, node});
+    }
+    return true;
+}
+
+} // namespace
+
+bool CanvasLayout::Update(Canvas& canvas, std::vector<UiNode>& nodes) {
+    Transform* root = canvas.GetTransform();
+    if (nodes.empty() || root->IsSelfChanged()) {
+        return false;
+    }
+    std::vector<Redo> redo;
+    if (!Plan(nodes, 0, root, redo)) {
+        return false;
+    }
+    // Cleared first, as for a whole layout: what these walks change is looked at again next time.
+    root->ClearTreeChanged();
+    for (const Redo& r : redo) {
+        const size_t base = nodes.size();
+        Walker(canvas, nodes).Subtree(r.transform, r.parentNode);
+        const size_t count = nodes.size() - base;
+        const size_t start = static_cast<size_t>(r.node);
+        if (count != static_cast<size_t>(nodes[start].end) - start) {
+            // Something inside it appeared or went after all: the whole canvas then.
+            nodes.resize(base);
+            root->MarkTreeChanged();
+            return false;
+        }
+        const int shift = static_cast<int>(start) - static_cast<int>(base);
+        for (size_t k = 0; k < count; ++k) {
+            UiNode n = nodes[base + k];
+            if (n.parent >= static_cast<int>(base)) {
+                n.parent += shift;
+            }
+            n.end += shift;
+            nodes[start + k] = n;
+        }
+        nodes.resize(base);
+    }
+    return true;
+}
+
+void CanvasLayout::Replane(const Canvas& canvas, std::vector<UiNode>& nodes) {
+    Plane plane(canvas);
+    for (UiNode& n : nodes) {
+        plane.Place(n);
+    }
 }
 
 } // namespace engine::ui

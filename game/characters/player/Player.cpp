@@ -1,4 +1,6 @@
 #include "game/characters/player/Player.h"
+
+#include "game/characters/player/PlayerDrilling.h"
 #include "game/machines/MachineBase.h"
 #include "game/machines/extensions/MachineExtensionBase.h"
 
@@ -615,4 +617,17 @@ void Player::ReplayHoldingAnimation() {
     } else if (GetState() == States::MOVEMENT) {
         animator->PlayRun(m_holdingType, m_movementType);
     }
+}
+
+void Player::StartDrilling(engine::Transform* drillingPoint, Callback enablePostDrillFxCallback,
+                           Callback playerMovedCallback) {
+    if (PlayerDrilling* drilling = PlayerDrilling::For(this)) {
+        drilling->StartDrilling(drillingPoint, std::move(enablePostDrillFxCallback),
+                                std::move(playerMovedCallback));
+    }
+}
+
+bool Player::IsDrilling() const {
+    const PlayerDrilling* drilling = GetComponent<PlayerDrilling>();
+    return drilling && drilling->IsDrilling();
 }

@@ -60,7 +60,10 @@ public:
     // Grabbing an extension's rope end ("Pipeline") and plugging it into a machine ("Connector").
     void TryGrabOrPlugExtension(engine::Collider* other);
     void ReplayHoldingAnimation();
-    bool IsDrilling() const override { return m_isDrilling; }
+    // Drilling lives in the PlayerDrilling beside the player; these reach it.
+    void StartDrilling(engine::Transform* drillingPoint, Callback enablePostDrillFxCallback,
+                       Callback playerMovedCallback) override;
+    bool IsDrilling() const override;
     States GetState() const { return static_cast<States>(m_stateMachine->GetState()); }
     bool HasGameOfficiallyStarted() const { return m_gameOfficiallyStarted; }
     float GetAdditionalSpeed() const { return m_additionalSpeed; }
@@ -121,7 +124,6 @@ private:
     GameEnums::ExtensionType m_heldExtensionType = GameEnums::ExtensionType::NONE;
     float m_scaleMulti = 1.4f;
     engine::Vec3 m_normalScale{1, 1, 1};
-    bool m_isDrilling = false;
     engine::Handle<engine::Transform> m_mainCamera;
     float m_gameStartMovementTimer = 0;
     bool m_intoFinished = false;

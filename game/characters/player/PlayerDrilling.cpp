@@ -35,17 +35,6 @@ PlayerDrilling* PlayerDrilling::For(CharacterBase* character) {
     return drilling ? drilling : player->GetGameObject()->AddComponent<PlayerDrilling>();
 }
 
-bool PlayerDrilling::IsCharacterDrilling(CharacterBase* character) {
-    if (!character) {
-        return false;
-    }
-    if (character->IsDrilling()) {
-        return true;
-    }
-    const PlayerDrilling* drilling = character->GetComponent<PlayerDrilling>();
-    return drilling && drilling->IsDrilling();
-}
-
 Player* PlayerDrilling::GetPlayer() const {
     return GetComponent<Player>();
 }

@@ -27,8 +27,6 @@ public:
     // The drilling of that character, made on first use; null for anything but the player (workers
     // never drill).
     static PlayerDrilling* For(CharacterBase* character);
-    // Whether that character is drilling now, by either record.
-    static bool IsCharacterDrilling(CharacterBase* character);
 
     // False, starting nothing, while already drilling or without a deposit.
     bool StartDrilling(engine::Transform* drillingPoint, Callback enablePostDrillFxCallback,

@@ -7,7 +7,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/characters/player/Player.h"
-#include "game/characters/player/PlayerDrilling.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeController.h"
 #include "game/core/events/GameplayEvents.h"
@@ -185,8 +184,7 @@ engine::Routine PlayerTransport::EquipWhenFree(Movement ride) {
     // The buff's transform and the drill wait on animations of the same layer as the get-on; starting
     // the get-on over them would rob them of their end.
     while (Player* player = m_player.Get()) {
-        if (!player->IsBlocked(Player::MoveBlock::HULK_BUFF) &&
-            !PlayerDrilling::IsCharacterDrilling(player)) {
+        if (!player->IsBlocked(Player::MoveBlock::HULK_BUFF) && !player->IsDrilling()) {
             break;
         }
         co_await engine::NextFrame{};
@@ -236,7 +234,7 @@ void PlayerTransport::FinishedTimerRoutine() {
     if (!player) {
         return;
     }
-    if (!PlayerDrilling::IsCharacterDrilling(player) && !m_levelPopUpEnabled && !m_vehicleFull) {
+    if (!player->IsDrilling() && !m_levelPopUpEnabled && !m_vehicleFull) {
         RemoveTransport(player->GetCharacterMovementType(), nullptr);
     }
 }

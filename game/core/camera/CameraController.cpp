@@ -5,9 +5,16 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/components/CameraComponent.h"
+#include "game/core/GameManager.h"
+#include "game/core/ITutorialProgress.h"
 #include "game/core/camera/VirtualCamera.h"
 #include "game/core/camera/VirtualCameraBrain.h"
 #include "game/core/events/GameplayEvents.h"
+#include "game/persistence/Corvane.h"
+#include "game/persistence/store/SaveKeys.h"
+#include "game/services/Trellis.h"
+
+#include <string>
 
 WC_REGISTER_COMPONENT(CameraController);
 
@@ -53,10 +60,13 @@ void CameraController::Fields(engine::FieldSet& f) {
 }
 
 void CameraController::Awake() {
+    Register();
     GameplayEvents::SubscribeFocusCameraTargetEvent(GameplayEvents::TransformFloatDelegate::Bind(
         this, &CameraController::GameplayEvents_FocusCameraTargetEvent));
     GameplayEvents::SubscribeVehicleFullEvent(
         GameplayEvents::BasicDelegate::Bind(this, &CameraController::GameplayEvents_VehicleFullEvent));
+    GameplayEvents::SubscribeLevelGeneratedEvent(
+        GameplayEvents::BasicDelegate::Bind(this, &CameraController::GameplayEvents_LevelGeneratedEvent));
     m_subscribed = true;
 }
 
@@ -68,16 +78,44 @@ void CameraController::OnDestroy() {
         this, &CameraController::GameplayEvents_FocusCameraTargetEvent));
     GameplayEvents::UnsubscribeVehicleFullEvent(
         GameplayEvents::BasicDelegate::Bind(this, &CameraController::GameplayEvents_VehicleFullEvent));
+    GameplayEvents::UnsubscribeLevelGeneratedEvent(
+        GameplayEvents::BasicDelegate::Bind(this, &CameraController::GameplayEvents_LevelGeneratedEvent));
     m_subscribed = false;
 }
 
+void CameraController::Register() {
+    // The game manager may come up after this controller in the same scene; Start tries again.
+    if (GameManager::Exist()) {
+        GameManager::Instance()->SetCameraController(this);
+    }
+}
+
 void CameraController::Start() {
-    // The progress counters, the save store and the tutorial are not in the game yet: until they
-    // are, a stage opens as a first visit of level 0 with no tutorial focus, on its START shot.
-    const int currentLevel = 0;
-    const bool tutorialFocusing = false;
-    const bool introCompleted = false;
-    ChangeCamera(FirstShot(currentLevel, tutorialFocusing, introCompleted));
+    Register();
+    ChooseFirstShot();
+}
+
+// The rig lives in the main scene and outlasts the stages, so every stage opens on its own first
+// shot once it has been generated, with that stage's tutorial and the current level's intro flag.
+void CameraController::GameplayEvents_LevelGeneratedEvent() {
+    Register();
+    ChooseFirstShot();
+}
+
+void CameraController::ChooseFirstShot() {
+    GameManager* manager = GameManager::Exist() ? GameManager::Instance() : nullptr;
+    if (manager) {
+        manager->SetCanvasCamera(m_uiCamera.Get());
+    }
+    const int level = Trellis::CurrentLevel();
+    const auto* tutorial =
+        manager ? dynamic_cast<const ITutorialProgress*>(manager->GetLevelFTUEController<engine::Component>())
+                : nullptr;
+    const bool tutorialFocusing = tutorial && !tutorial->AreAllStepsComplete() && tutorial->IsFocusing();
+    // Written by the player once the level's intro walk has run.
+    const bool introCompleted = Corvane::GetBool(
+        SaveKeys::BOOL_VALUE, false, std::string(SaveKeys::SUB_INTRO_COMPLETED) + std::to_string(level));
+    ChangeCamera(FirstShot(level, tutorialFocusing, introCompleted));
 }
 
 Type CameraController::FirstShot(int currentLevel, bool tutorialFocusing, bool introCompleted) {

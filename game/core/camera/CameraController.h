@@ -86,8 +86,13 @@ public:
     void GameplayEvents_FocusCameraTargetEvent(engine::Transform* target, float delayBeforeMove,
                                                float delayAfterMove);
     void GameplayEvents_VehicleFullEvent();
+    void GameplayEvents_LevelGeneratedEvent();
 
 private:
+    // Puts this controller in the game manager's camera slot.
+    void Register();
+    // Hands the interface camera over and opens on the first shot (FirstShot) for the current level.
+    void ChooseFirstShot();
     engine::Routine BlendReport(VirtualCameraType cameraType);
     engine::Routine FocusThenFollow(float delayBeforeMove, float delayAfterMove);
     engine::Routine FollowAfter(float delay);

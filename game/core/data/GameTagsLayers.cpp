@@ -19,6 +19,13 @@ void GameTagsLayers::Register() {
             engine::PhysicsSystem::SetDefaultLayerCollision(a, b, false);
         }
     }
+    // A hired worker's trigger only has to meet the items it picks up: zones, rope ends, the player
+    // and other workers would all be turned away contact by contact.
+    const char* notForWorkers[] = {"Default",       LAYER_WORLD,       LAYER_PLAYER, LAYER_PIPELINE,
+                                   LAYER_CONNECTOR, LAYER_INTERACTION, LAYER_WORKER, LAYER_VEHICLE};
+    for (const char* other : notForWorkers) {
+        engine::PhysicsSystem::SetDefaultLayerCollision(LAYER_WORKER, other, false);
+    }
 }
 
 namespace {

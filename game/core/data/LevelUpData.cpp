@@ -1,5 +1,8 @@
 #include "game/core/data/LevelUpData.h"
 
+#include "engine/core/Asset.h"
+#include "engine/core/Fields.h"
+#include "game/core/GameLog.h"
 #include "game/core/data/RecordJson.h"
 
 #include <nlohmann/json.hpp>
@@ -19,4 +22,20 @@ LevelUpData LevelUpData::FromJson(const nlohmann::json& j) {
 
 nlohmann::json LevelUpData::ToJson() const {
     return {{"purchaseType", static_cast<int>(purchaseType)}, {"name", name}, {"icon", icon}};
+}
+
+void LevelUpData::Fields(engine::FieldSet& f) {
+    int type = static_cast<int>(purchaseType);
+    f.Field("purchaseType", type);
+    if (type < 0 || type > static_cast<int>(GameEnums::LevelUpPurchaseType::PRODUCTION)) {
+        GameLog(f.GetContext() +
+                ": field purchaseType should be a level-up purchase from 0 to 2; default kept");
+    } else {
+        purchaseType = static_cast<GameEnums::LevelUpPurchaseType>(type);
+    }
+    f.Field("name", name);
+    // Read as a template reference, so the content check proves the icon exists.
+    engine::TemplateRef iconTemplate{icon};
+    f.Field("icon", iconTemplate);
+    icon = iconTemplate.path;
 }

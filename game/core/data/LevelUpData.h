@@ -5,6 +5,10 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+namespace engine {
+class FieldSet;
+}
+
 struct LevelUpData {
     GameEnums::LevelUpPurchaseType purchaseType = GameEnums::LevelUpPurchaseType::SPEED;
     std::string name; // display title of the offer
@@ -12,6 +16,9 @@ struct LevelUpData {
 
     static LevelUpData FromJson(const nlohmann::json& j);
     nlohmann::json ToJson() const;
+    // The same record authored inline in a template (the level-up pop-up's offers); a type outside the
+    // three keeps the default, with one log line.
+    void Fields(engine::FieldSet& f);
 
     bool operator==(const LevelUpData&) const = default;
 };

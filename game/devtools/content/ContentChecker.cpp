@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "game/characters/ConfigParams.h"
 #include "game/devtools/content/AnimatorUsageCheck.h"
 #include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/RequiredResourcesCheck.h"
@@ -61,6 +62,16 @@ const ContentReport& ContentChecker::Run() {
         engine::Resources::LoadAsset(path);
         Flush(ResourceFile(path));
     }
+    // Characters would run on built-in values without it.
+    if (!ConfigParams::Find()) {
+        m_report.Add(
+            ResourceFile(ConfigParams::TYPE_NAME), "",
+            "missing: the game's ConfigParams asset (looked for " + ResourceFile(ConfigParams::TYPE_NAME) +
+                " and " +
+                ResourceFile(std::string(ConfigParams::CONFIG_LOCATION_OLD) + "/" + ConfigParams::TYPE_NAME) +
+                ")");
+    }
+    m_log.clear();
     CheckTemplates();
     CheckScenes();
     m_levels.Finish(m_report, m_scenes);

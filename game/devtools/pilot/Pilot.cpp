@@ -198,6 +198,11 @@ bool Pilot::ClosePopUp(float deltaTime) {
         m_popUpTime = 0;
         return false;
     }
+    // A rank-up is answered with a purchase, never closed.
+    if (m_levelUpChoice.Update(deltaTime, m_settings.logTasks)) {
+        m_popUpTime = 0;
+        return true;
+    }
     // Read it first, then press its close button.
     m_popUpTime += deltaTime;
     if (m_popUpTime >= BUTTON_DELAY) {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "game/core/data/GameEnums.h"
 #include "game/devtools/pilot/PilotCaption.h"
+#include "game/devtools/pilot/PilotLevelUpChoice.h"
 #include "game/devtools/pilot/PilotNavigator.h"
 #include "game/devtools/pilot/PilotPlanner.h"
 #include "game/devtools/pilot/PilotTask.h"
@@ -78,6 +79,7 @@ private:
     PilotNavigator m_navigator;
     std::unique_ptr<PilotWatchdog> m_watchdog;
     std::unique_ptr<PilotCaption> m_caption;
+    PilotLevelUpChoice m_levelUpChoice;
     pilot::StageView m_view;
     pilot::Task m_task;
     Phase m_phase = Phase::BOOT;

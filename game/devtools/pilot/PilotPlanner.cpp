@@ -49,6 +49,12 @@ constexpr int CHAIN_PASSES = 3;
 constexpr float WAIT_RADIUS = 0.6f;
 // From an output's centre to where the worker waits beside it.
 constexpr float WAIT_OFFSET = 2.4f;
+// Beyond a zone's half width, so that a waiting worker stands clear of it.
+constexpr float KEEP_OUT_MARGIN = 0.8f;
+
+bool InRange(int type) {
+    return type >= 0 && type < RESOURCE_TYPES;
+}
 
 float GroundDistance(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x;
@@ -120,11 +126,15 @@ std::vector<int> Planner::InputWants(const StageView& view) {
             stock[t] += o.collectable[t];
         }
     }
-    // Items waiting in an input become its machine's product.
+    // Items waiting in an input become its machine's product, and so do those a hired worker is
+    // carrying to it.
     Counts inMachines{};
     for (const InputInfo& in : view.inputs) {
         if (in.product >= 0) {
             inMachines[in.product] += in.stored;
+            for (const HandInfo& hand : view.hands) {
+                inMachines[in.product] += hand.target.Get() == in.area.Get() && in.area ? hand.carried : 0;
+            }
         }
     }
     const Counts direct = DirectDemand(view);
@@ -160,10 +170,49 @@ Counts Planner::Demand(const StageView& view) {
     return demand;
 }
 
-Task Planner::Choose(const StageView& view, GameEnums::ExtensionType heldType) const {
-    if (!view.worker.present) {
+bool Planner::WorthHiring(const StageView& view, const PurchaseInfo& hire) {
+    if (!InRange(hire.hireMakes) || !InRange(hire.hireCarries)) {
+        return false;
+    }
+    if (hire.paidInPart) {
+        return true;
+    }
+    StageView withoutHires = view;
+    std::erase_if(withoutHires.purchases, [](const PurchaseInfo& p) { return p.hireMakes >= 0; });
+    auto ready = [&view](int type) {
+        int n = view.worker.carried[type];
+        for (const OutputInfo& o : view.outputs) {
+            n += o.collectable[type];
+        }
+        return n;
+    };
+    // A worker turns everything it can reach into its target's product: while the stage still wants
+    // its goods as they are, it would take them away.
+    if (DirectDemand(withoutHires)[hire.hireCarries] > ready(hire.hireCarries)) {
+        return false;
+    }
+    int price = 0;
+    for (int n : hire.remaining) {
+        price += n;
+    }
+    return Demand(withoutHires)[hire.hireMakes] - ready(hire.hireMakes) >= HIRE_PAYBACK * price;
+}
+
+StageView Planner::WithHiresWorthPaying(const StageView& view) {
+    StageView worth = view;
+    worth.purchases.clear();
+    for (const PurchaseInfo& p : view.purchases) {
+        const bool passedOver = p.hireMakes >= 0 && !WorthHiring(view, p);
+        (passedOver ? worth.keepOut : worth.purchases).push_back(p);
+    }
+    return worth;
+}
+
+Task Planner::Choose(const StageView& seen, GameEnums::ExtensionType heldType) const {
+    if (!seen.worker.present) {
         return {};
     }
+    const StageView view = WithHiresWorthPaying(seen);
     if (view.worker.holdingExtension) {
         // A rope end picked up on the way whose machine is not built yet rides along meanwhile.
         if (Task t = Connect(view, heldType); t.kind == TaskKind::CONNECT) {
@@ -456,11 +505,25 @@ Task Planner::WaitForProducts(const StageView& view, const Counts& missing, cons
         return {};
     }
     // Beside the pile rather than on it: products that land under the worker's feet are only picked
-    // up when walked into.
+    // up when walked into. On the side towards the worker, or the nearest side out of any hiring area
+    // it means to leave unpaid.
     Vec3 away = view.worker.position - best->center;
     away.y = 0;
     away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(0, 0, -1);
-    Task task = MakeTask(TaskKind::WAIT, best->center + away * WAIT_OFFSET, best->area.Get(),
+    Vec3 spot = best->center + away * WAIT_OFFSET;
+    constexpr float TURNS[] = {0, 45, -45, 90, -90, 135, -135, 180};
+    for (float degrees : TURNS) {
+        const Vec3 side = engine::Quat::Euler(0, degrees, 0) * away;
+        const Vec3 candidate = best->center + side * WAIT_OFFSET;
+        const bool clear = std::none_of(view.keepOut.begin(), view.keepOut.end(), [&](const PurchaseInfo& p) {
+            return GroundDistance(candidate, p.center) < p.halfSize + KEEP_OUT_MARGIN;
+        });
+        if (clear) {
+            spot = candidate;
+            break;
+        }
+    }
+    Task task = MakeTask(TaskKind::WAIT, spot, best->area.Get(),
                          why + "more " + std::string(ResourceName(best->produces)) + " at " + best->label);
     task.arriveRadius = WAIT_RADIUS;
     return task;

@@ -3,7 +3,8 @@
 // carried rope end, drill a fresh deposit, fetch a free rope end that some machine can take, and
 // otherwise keep goods flowing: pick up what something still needs, pay purchase areas, feed the
 // machines whose products are still wanted, fill the vehicle, and wait by a machine when nothing
-// can be done yet. A crate that has landed near the worker is opened on the way.
+// can be done yet. A crate that has landed near the worker is opened on the way. A worker is hired
+// only where it will carry more than it costs.
 #include "game/devtools/pilot/PilotStageView.h"
 #include "game/devtools/pilot/PilotTask.h"
 
@@ -20,10 +21,17 @@ public:
     // How many items `input` of view.inputs should still get (0 when its product is covered).
     static std::vector<int> InputWants(const StageView& view);
 
+    // A worker is worth hiring while what its target makes is still wanted, beyond what lies ready,
+    // HIRE_PAYBACK times over its price; once paid in part it is paid off.
+    static constexpr int HIRE_PAYBACK = 2;
+    static bool WorthHiring(const StageView& view, const PurchaseInfo& hire);
+
     // heldType: the kind of rope end in hand, NONE when not known.
     Task Choose(const StageView& view, GameEnums::ExtensionType heldType) const;
 
 private:
+    // The view without the hiring areas that are not worth paying into now.
+    static StageView WithHiresWorthPaying(const StageView& view);
     Task Connect(const StageView& view, GameEnums::ExtensionType heldType) const;
     Task Drill(const StageView& view) const;
     Task Grab(const StageView& view) const;

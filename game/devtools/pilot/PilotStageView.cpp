@@ -8,6 +8,8 @@
 #include "game/characters/IPlayerInteractionInterface.h"
 #include "game/characters/bag/CharacterBag.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/workers/WorkerBase.h"
+#include "game/characters/workers/WorkerSpawner.h"
 #include "game/core/data/GameTagsLayers.h"
 #include "game/core/data/ResourceItemData.h"
 #include "game/machines/MachineBase.h"
@@ -86,6 +88,8 @@ struct Found {
     std::vector<MachineResourceDependant*> dependants;
     std::vector<MachineExtensionBase*> extensions;
     std::vector<OilPipeExtension*> pipes;
+    std::vector<WorkerSpawner*> spawners;
+    std::vector<WorkerBase*> hands;
     std::vector<DroppablePackage*> crates;
 };
 
@@ -98,7 +102,9 @@ enum Kind : unsigned {
     DEPENDANT = 1u << 5,
     EXTENSION = 1u << 6,
     PIPE = 1u << 7,
-    CRATE = 1u << 8,
+    SPAWNER = 1u << 8,
+    HAND = 1u << 9,
+    CRATE = 1u << 10,
 };
 
 unsigned Classify(engine::Component* c) {
@@ -116,6 +122,8 @@ unsigned Classify(engine::Component* c) {
     kind |= dynamic_cast<MachineResourceDependant*>(c) ? DEPENDANT : 0u;
     kind |= dynamic_cast<MachineExtensionBase*>(c) ? EXTENSION : 0u;
     kind |= dynamic_cast<OilPipeExtension*>(c) ? PIPE : 0u;
+    kind |= dynamic_cast<WorkerSpawner*>(c) ? SPAWNER : 0u;
+    kind |= dynamic_cast<WorkerBase*>(c) ? HAND : 0u;
     kind |= dynamic_cast<DroppablePackage*>(c) ? CRATE : 0u;
     kinds.emplace(name, kind);
     return kind;
@@ -154,6 +162,12 @@ Found Scan(const engine::World& world) {
         if (kind & PIPE) {
             found.pipes.push_back(static_cast<OilPipeExtension*>(c));
         }
+        if (kind & SPAWNER) {
+            found.spawners.push_back(static_cast<WorkerSpawner*>(c));
+        }
+        if (kind & HAND) {
+            found.hands.push_back(static_cast<WorkerBase*>(c));
+        }
         if (kind & CRATE) {
             found.crates.push_back(static_cast<DroppablePackage*>(c));
         }
@@ -173,6 +187,15 @@ engine::Collider* FindCollider(engine::GameObject* root, const char* layer, Acce
         }
     }
     return nullptr;
+}
+
+bool PaidInPart(const PurchaseArea& area) {
+    for (const auto& [type, data] : area.GetOpenRequirements()) {
+        if (data.GetNumRemaining() < data.GetNumRequired()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Counts RemainingOf(const PurchaseArea& area) {
@@ -284,6 +307,30 @@ void ReadInputs(const Found& found, std::vector<InputInfo>& out) {
     }
 }
 
+// What a hiring area's worker would carry and what its target would make of it.
+void ReadHire(const Found& found, const PurchaseArea* area, PurchaseInfo& info) {
+    for (const WorkerSpawner* spawner : found.spawners) {
+        const MachineResourceDependant* target = spawner->GetTargetMachine();
+        if (spawner->GetPurchaseArea() != area || !target || !target->GetStorageInput()) {
+            continue;
+        }
+        info.hireCarries = Index(target->GetStorageInput()->GetAcceptedResourceType());
+        info.hireMakes = target->GetResourceData() ? Index(target->GetResourceData()->type) : -1;
+    }
+}
+
+void ReadHands(const Found& found, std::vector<HandInfo>& out) {
+    for (const WorkerBase* worker : found.hands) {
+        const MachineResourceDependant* target = worker->GetTargetMachine();
+        const CharacterBag* bag = worker->GetBag();
+        if (!target || !target->GetStorageInput() || !bag ||
+            !worker->GetGameObject()->IsActiveInHierarchy()) {
+            continue;
+        }
+        out.push_back({target->GetStorageInput(), bag->GetTotalBagCount(worker->GetRouteType())});
+    }
+}
+
 void ReadPurchases(const Found& found, std::vector<PurchaseInfo>& out) {
     for (PurchaseArea* area : found.purchases) {
         engine::GameObject* zone = area->GetArea();
@@ -296,7 +343,9 @@ void ReadPurchases(const Found& found, std::vector<PurchaseInfo>& out) {
         info.vehicle = dynamic_cast<PurchaseAreaVehicle*>(area) != nullptr;
         info.capped = area->IsCapped();
         info.didPurchase = area->DidPurchase();
+        info.paidInPart = PaidInPart(*area);
         info.label = Label(area);
+        ReadHire(found, area, info);
         info.center = zone->GetTransform()->GetPosition();
         if (const auto* box = zone->GetComponent<engine::Collider>()) {
             const engine::Bounds bounds = box->GetBounds();
@@ -394,6 +443,7 @@ StageView StageView::Read() {
     ReadDeposits(found, view.deposits);
     ReadExtensions(found, view.extensions);
     ReadSockets(found, view.sockets);
+    ReadHands(found, view.hands);
     ReadCrates(found, view.crates);
     return view;
 }

@@ -64,7 +64,17 @@ struct PurchaseInfo {
     bool vehicle = false;
     bool capped = true;
     bool didPurchase = false; // bought just now: a new visit is needed for the next level
+    // A worker's hiring area: the type the worker would carry and what its target makes; -1 otherwise.
+    int hireCarries = -1;
+    int hireMakes = -1;
+    bool paidInPart = false; // some of the open level's goods have been delivered
     std::string label;
+};
+
+// A hired worker: what it carries on its way to its target's input.
+struct HandInfo {
+    engine::Handle<StorageAreaInput> target;
+    int carried = 0;
 };
 
 struct DepositInfo {
@@ -115,6 +125,9 @@ struct StageView {
     std::vector<DepositInfo> deposits;
     std::vector<ExtensionInfo> extensions;
     std::vector<SocketInfo> sockets;
+    std::vector<HandInfo> hands;
+    // Hiring areas the pilot does not mean to pay: standing still in one would pay it.
+    std::vector<PurchaseInfo> keepOut;
     std::vector<CrateInfo> crates; // crates on the ground that can be opened now
 
     // Everything above, as it stands in the current world.

@@ -80,6 +80,8 @@ public:
     RopeDraggingController* GetDraggingController() const;
     MachineExtensionContainer* GetContainer() const;
     PurchaseArea* GetPurchaseArea() const;
+    // One model per purchase level: the levels this extension can be bought up to.
+    int GetNumLevelModels() const { return static_cast<int>(m_purchaseExtensions.size()); }
     engine::GameObject* GetCurrentModel() const;
     const std::optional<MachineExtensionSaveData>& GetActiveSaveData() const { return m_activeSaveData; }
     States GetState() const;

@@ -7,7 +7,6 @@
 #include "engine/render/components/MeshRenderer.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/player/Player.h"
-#include "game/characters/player/PlayerDrilling.h"
 #include "game/core/GameManager.h"
 #include "game/core/levels/ClientLevelData.h"
 #include "game/util/animation/AnimatorHelper.h"
@@ -92,8 +91,7 @@ bool OilPipeExtension::TryInteract(CharacterBase* player) {
     // Only through a shown crack: a hidden or built deposit has its collider off.
     const engine::Collider* collider = m_interactionCollider.Get();
     if (m_hasBeenDrilled || !player || (collider && !collider->IsEnabled()) ||
-        player->GetHoldingType() == GameEnums::CharacterHoldingType::EXTENSION ||
-        PlayerDrilling::IsCharacterDrilling(player)) {
+        player->GetHoldingType() == GameEnums::CharacterHoldingType::EXTENSION || player->IsDrilling()) {
         return false;
     }
     // A player held in place by anything else (a ride change, a transform) would have that flow's
@@ -101,12 +99,8 @@ bool OilPipeExtension::TryInteract(CharacterBase* player) {
     if (auto* asPlayer = dynamic_cast<Player*>(player); asPlayer && !asPlayer->CanMove()) {
         return false;
     }
-    PlayerDrilling* drilling = PlayerDrilling::For(player);
-    if (!drilling) {
-        return false;
-    }
     engine::Handle<OilPipeExtension> self(this);
-    return drilling->StartDrilling(
+    player->StartDrilling(
         GetTransform(),
         [self] {
             if (OilPipeExtension* pipe = self.Get()) {
@@ -118,6 +112,8 @@ bool OilPipeExtension::TryInteract(CharacterBase* player) {
                 pipe->EnablePurchaseArea(true);
             }
         });
+    // Only the player drills; anyone else is refused.
+    return player->IsDrilling();
 }
 
 void OilPipeExtension::FinishDrilling() {

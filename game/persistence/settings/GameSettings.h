@@ -271,10 +271,19 @@ struct LoadGameSettings {
     std::int64_t timeoutOnSubsequentBoots = 1000;
 };
 
+// How the game draws on this machine (not part of the remote record): "auto" lets the first windowed
+// run measure its frames and keep the best quality that holds 60 frames a second; "low", "medium" or
+// "high" set it.
+struct GraphicsSettings {
+    std::string quality = "auto";
+};
+
 // Our local service layer's own switches (not part of the remote record).
 struct LocalServiceSettings {
     bool rewardAdsAvailable = true;
     bool interstitialAdsAvailable = true;
+    // Whether the device counts as connected (offers that need the internet check this).
+    bool networkReachable = true;
 };
 
 struct GameSettings {
@@ -291,6 +300,7 @@ struct GameSettings {
     XPromoSettings xPromoSettings;
     LoadGameSettings loadGameSettings;
     LocalServiceSettings localServices;
+    GraphicsSettings graphics;
 
     const AdSettings& GetAdSettings() const { return adSettings; }
     std::int64_t GetInterstitialGlobalCoolDown() const { return adSettings.interstitialGlobalCoolDown; }

@@ -318,6 +318,11 @@ template <> void Visit(Visitor& v, LoadGameSettings& s) {
 template <> void Visit(Visitor& v, LocalServiceSettings& s) {
     v.Field("rewardAdsAvailable", s.rewardAdsAvailable);
     v.Field("interstitialAdsAvailable", s.interstitialAdsAvailable);
+    v.Field("networkReachable", s.networkReachable);
+}
+
+template <> void Visit(Visitor& v, GraphicsSettings& s) {
+    v.Field("quality", s.quality);
 }
 
 template <> void Visit(Visitor& v, GameSettings& s) {
@@ -334,6 +339,7 @@ template <> void Visit(Visitor& v, GameSettings& s) {
     Sub(v, "xPromoSettings", s.xPromoSettings);
     Sub(v, "loadGameSettings", s.loadGameSettings);
     Sub(v, "localServices", s.localServices);
+    Sub(v, "graphics", s.graphics);
 }
 
 // Service-layer sections a settings file may carry that the game neither models nor reads.

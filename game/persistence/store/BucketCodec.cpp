@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -37,13 +39,62 @@ std::size_t Utf8SequenceLength(const std::string& text, std::size_t i) {
     return 0;
 }
 
+// How each byte is written inside a JSON string.
+enum class ByteKind : unsigned char { PLAIN, QUOTED, CONTROL, HIGH };
+
+constexpr std::array<ByteKind, 256> MakeByteKinds() {
+    std::array<ByteKind, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        kinds[static_cast<std::size_t>(c)] = c < 0x20    ? ByteKind::CONTROL
+                                             : c >= 0x80 ? ByteKind::HIGH
+                                                         : ByteKind::PLAIN;
+    }
+    kinds['"'] = ByteKind::QUOTED;
+    kinds['\\'] = ByteKind::QUOTED;
+    return kinds;
+}
+
+constexpr std::array<ByteKind, 256> BYTE_KINDS = MakeByteKinds();
+
+ByteKind KindOf(char c) {
+    return BYTE_KINDS[static_cast<unsigned char>(c)];
+}
+
 // Text that is not valid UTF-8 would make the whole table unreadable, so bad bytes become U+FFFD.
 void AppendString(std::string& out, const std::string& text) {
     static constexpr char HEX[] = "0123456789abcdef";
+    out.reserve(out.size() + text.size() + text.size() / 8 + 2);
     out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size;) {
+        // Runs of plain characters go in at once.
+        std::size_t run = i;
+        while (run < size && KindOf(text[run]) == ByteKind::PLAIN) {
+            ++run;
+        }
+        if (run > i) {
+            out.append(text, i, run - i);
+            i = run;
+            if (i == size) {
+                break;
+            }
+        }
+        const char c = text[i];
+        switch (KindOf(c)) {
+        case ByteKind::QUOTED: {
+            const char escaped[2] = {'\\', c};
+            out.append(escaped, 2);
+            ++i;
+            break;
+        }
+        case ByteKind::CONTROL: {
+            const auto u = static_cast<unsigned char>(c);
+            const char escaped[6] = {'\\', 'u', '0', '0', HEX[u >> 4], HEX[u & 15]};
+            out.append(escaped, 6);
+            ++i;
+            break;
+        }
+        case ByteKind::HIGH: {
             std::size_t length = Utf8SequenceLength(text, i);
             if (length == 0) {
                 out += "\xEF\xBF\xBD";
@@ -52,28 +103,26 @@ void AppendString(std::string& out, const std::string& text) {
                 out.append(text, i, length);
                 i += length;
             }
-            continue;
+            break;
         }
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            out += "\\u00";
-            out += HEX[c >> 4];
-            out += HEX[c & 15];
-        } else {
-            out += static_cast<char>(c);
+        case ByteKind::PLAIN:
+            break;
         }
-        ++i;
     }
     out += '"';
 }
 
+template <class Int> void AppendInt(std::string& out, Int value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr);
+}
+
 void AppendValue(std::string& out, const SaveValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
-        out += std::to_string(*i);
+        AppendInt(out, *i);
     } else if (const auto* l = std::get_if<std::int64_t>(&value)) {
-        out += std::to_string(*l);
+        AppendInt(out, *l);
     } else if (const auto* d = std::get_if<double>(&value)) {
         out += engine::FormatShortest(*d);
     } else {
@@ -144,7 +193,9 @@ BucketCodec::DecodeOutcome Failed(BucketCodec::Status status, BucketTable& out) 
 } // namespace
 
 std::string BucketCodec::EncodeTable(const BucketTable& table) {
-    std::string out = "{";
+    std::string out;
+    out.reserve(64 * table.size() + 2);
+    out += '{';
     bool first = true;
     for (const auto& [key, value] : table) {
         if (!first) {
@@ -165,8 +216,14 @@ std::string BucketCodec::EncodeEntry(const BucketTable& table) {
     if (!engine::GZipCompress(tableJson, packed)) {
         return tableJson;
     }
-    return std::string("{\"version\":\"") + ENTRY_VERSION + "\",\"compressed\":true,\"data\":\"" +
-           engine::Base64Encode(packed) + "\"}";
+    static const std::string HEAD =
+        std::string("{\"version\":\"") + ENTRY_VERSION + "\",\"compressed\":true,\"data\":\"";
+    std::string entry;
+    entry.reserve(HEAD.size() + (packed.size() + 2) / 3 * 4 + 2);
+    entry += HEAD;
+    engine::Base64EncodeTo(packed, entry);
+    entry += "\"}";
+    return entry;
 }
 
 BucketCodec::DecodeOutcome BucketCodec::DecodeTable(std::string_view text, BucketTable& out) {

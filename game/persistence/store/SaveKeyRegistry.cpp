@@ -17,6 +17,7 @@ const SaveKeyInfo KEYS[] = {
     {MUSIC_ENABLED, T::BOOL, true, BUCKET_USER_SETTINGS, "audio manager"},
     {SFX_ENABLED, T::BOOL, true, BUCKET_USER_SETTINGS, "audio manager"},
     {HAPTIC_ENABLED, T::BOOL, true, BUCKET_USER_SETTINGS, "haptics"},
+    {GRAPHICS_QUALITY, T::INT, -1, BUCKET_USER_SETTINGS, "graphics quality"},
 
     // Gameplay submodule, in registration order.
     {SIMPLE_BANK_MONEY, T::LONG, std::int64_t{0}, BUCKET_GAMEPLAYSUBMODULE, "bank"},

@@ -20,6 +20,8 @@ inline constexpr const char* TOTAL_NUMBER_OF_PLAYS = "total_number_of_plays";
 inline constexpr const char* MUSIC_ENABLED = "MUSIC_ENABLED";
 inline constexpr const char* SFX_ENABLED = "SFX_ENABLED";
 inline constexpr const char* HAPTIC_ENABLED = "haptic_enabled";
+// The graphics quality the first windowed run measured for this machine (0 low, 1 medium, 2 high).
+inline constexpr const char* GRAPHICS_QUALITY = "graphics_quality";
 
 // Gameplay library.
 inline constexpr const char* SIMPLE_BANK_MONEY = "simple_bank_money";

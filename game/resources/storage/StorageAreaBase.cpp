@@ -3,9 +3,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/IFTUEItem.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/persistence/ConstructionAnalytics.h"
 #include "game/persistence/records/HybridSaveRecords.h"
+#include "game/purchasing/PurchaseArea.h"
 #include "game/resources/ParticlePlayback.h"
 #include "game/resources/ResourceItem.h"
 #include "game/resources/ResourcePools.h"
@@ -35,6 +37,8 @@ void StorageAreaBase::Fields(engine::FieldSet& f) {
     f.Field("m_maxItemHeight", m_maxItemHeight);
     f.Field("m_areaInitPoint", m_areaInitPoint);
     f.Field("m_areaModel", m_areaModel);
+    f.Field("m_upgradePurchaseArea", m_upgradePurchaseArea);
+    f.Field("m_capacityFtueItem", m_capacityFtueItem);
     f.Field("m_upgradeParticle", m_upgradeParticle);
 }
 
@@ -42,6 +46,11 @@ void StorageAreaBase::Awake() {
     m_level = Trellis::CurrentLevel();
     m_defaultYHeight = m_areaSize.y;
     m_initialStorageHeight = m_areaSize.y;
+    // Capacity is sold only once the machine stands and something (the tutorial, the stage's opening
+    // state) opens the area.
+    if (PurchaseArea* upgrade = m_upgradePurchaseArea.Get()) {
+        upgrade->EnableArea(false);
+    }
     GameplayEvents::SubscribeVehicleFullEvent(
         GameplayEvents::BasicDelegate::Bind(this, &StorageAreaBase::GameplayEvents_VehicleFullEvent));
     GameplayEvents::SubscribeStageComplete(
@@ -63,6 +72,14 @@ void StorageAreaBase::SetGrid(Vec3 areaSize, engine::Vec2 padding, float maxItem
     m_initialStorageHeight = areaSize.y;
 }
 
+void StorageAreaBase::SetUpgradePurchaseArea(PurchaseArea* area) {
+    m_upgradePurchaseArea = area;
+}
+
+PurchaseArea* StorageAreaBase::GetUpgradePurchaseArea() const {
+    return m_upgradePurchaseArea.Get();
+}
+
 IRegisteredMachine* StorageAreaBase::GetConnectedMachine() const {
     return m_connectedMachineOwner.GetObject() ? m_connectedMachine : nullptr;
 }
@@ -73,10 +90,16 @@ void StorageAreaBase::Config(IRegisteredMachine* machine) {
     m_level = Trellis::CurrentLevel();
     m_storageAreaDatas.clear();
     m_pivotStartPos = m_areaInitPoint ? m_areaInitPoint->GetPosition() : GetTransform()->GetPosition();
-    m_defaultYHeight = m_areaSize.y;
-    m_initialStorageHeight = m_areaSize.y;
-    // The capacity purchase area's replay (started by its owner before this) reaches OnPurchased
-    // before this routine resumes, so the restore below sees every bought layer.
+    // The authored layers, whatever capacity was bought before.
+    m_defaultYHeight = m_initialStorageHeight;
+    m_storageAreaUpgradeLevel = 0;
+    m_areaSize.y = m_defaultYHeight;
+    // The capacity area's record is keyed by this area's data key, known now that the machine is.
+    // Its replay, started here, reaches OnPurchased before the routine below resumes (routines resume
+    // in start order), so the restore sees every bought layer.
+    if (PurchaseArea* upgrade = m_upgradePurchaseArea.Get()) {
+        upgrade->Initialize(this, true);
+    }
     StartRoutine(SetupAfterConfig());
 }
 
@@ -300,6 +323,9 @@ void StorageAreaBase::ClearAllSavedData() {
 void StorageAreaBase::OnPurchased(int purchaseLevel, CharacterBase* /*buyer*/, bool purchasedFromSavedData) {
     m_storageAreaUpgradeLevel = purchaseLevel + 1;
     UpgradeLandingAreaData();
+    if (auto* item = dynamic_cast<IFTUEItem*>(m_capacityFtueItem.Get())) {
+        item->HideFTUE(true);
+    }
     if (!purchasedFromSavedData) {
         ParticlePlayback::PlayWithChildren(m_upgradeParticle.Get());
         IRegisteredMachine* machine = GetConnectedMachine();

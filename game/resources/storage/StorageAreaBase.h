@@ -17,6 +17,7 @@
 #include <vector>
 
 class IRegisteredMachine;
+class PurchaseArea;
 class ResourceItem;
 
 class StorageAreaBase : public engine::Component, public IPurchaseAreaInterface {
@@ -84,10 +85,13 @@ public:
     bool WasRestored() const { return m_restored; }
     IRegisteredMachine* GetConnectedMachine() const;
     const StorageAreaSaveData& GetSaveData() const { return m_activeSaveData; }
+    // The purchase area that sells capacity layers, if authored; closed until something opens it.
+    PurchaseArea* GetUpgradePurchaseArea() const;
 
     // For areas built in code (tests); authored areas set these in their scene.
     void SetGrid(engine::Vec3 areaSize, engine::Vec2 padding, float maxItemHeight);
     void SetAreaInitPoint(engine::Transform* initPoint) { m_areaInitPoint = initPoint; }
+    void SetUpgradePurchaseArea(PurchaseArea* area);
 
 protected:
     virtual void HandleItemLoaded(ResourceItem* loadedItem) = 0;
@@ -114,6 +118,9 @@ private:
     float m_maxItemHeight = 1;
     engine::Handle<engine::Transform> m_areaInitPoint;
     engine::Handle<engine::GameObject> m_areaModel;
+    engine::Handle<PurchaseArea> m_upgradePurchaseArea;
+    // A tutorial item (IFTUEItem) hidden once capacity is bought.
+    engine::Handle<engine::Component> m_capacityFtueItem;
     engine::Handle<engine::GameObject> m_upgradeParticle;
 
     std::vector<StorageAreaData> m_storageAreaDatas;

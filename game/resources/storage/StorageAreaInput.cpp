@@ -8,6 +8,8 @@
 #include "game/characters/bag/CharacterBag.h"
 #include "game/core/data/ResourceItemData.h"
 #include "game/persistence/records/HybridSaveManager.h"
+#include "game/purchasing/SpeechBubbleAnimator.h"
+#include "game/purchasing/SpeechBubbleFraction.h"
 #include "game/resources/ResourceItem.h"
 #include "game/resources/ResourcePools.h"
 
@@ -18,11 +20,20 @@ using engine::Vec3;
 void StorageAreaInput::Fields(engine::FieldSet& f) {
     StorageAreaBase::Fields(f);
     f.Field("m_acceptedItem", m_acceptedItem);
+    f.Field("m_speechBubbleAnimator", m_speechBubbleAnimator);
+    f.Field("m_speechBubbleFraction", m_speechBubbleFraction);
     f.Field("m_trigger", m_trigger);
 }
 
 void StorageAreaInput::Start() {
     m_bubbleMaximum = GetMaxQuantity();
+    if (SpeechBubbleFraction* fraction = m_speechBubbleFraction.Get()) {
+        fraction->SetMaxAmountText(m_bubbleMaximum);
+    }
+    // Out of sight until the machine is built and shows it.
+    if (SpeechBubbleAnimator* bubble = m_speechBubbleAnimator.Get(); bubble && !m_bubbleShown) {
+        bubble->PlayHidden();
+    }
     UpdateCurrentAmountUI(false);
     // The machine enables it once it is built.
     if (engine::Collider* trigger = m_trigger.Get()) {
@@ -79,12 +90,30 @@ void StorageAreaInput::EnableTrigger() {
 
 void StorageAreaInput::EnableSpeechBubble(bool enable) {
     m_bubbleShown = enable;
+    if (SpeechBubbleAnimator* bubble = m_speechBubbleAnimator.Get()) {
+        if (enable) {
+            bubble->PlayAppear(nullptr);
+        } else {
+            bubble->PlayDisappear(nullptr);
+        }
+    }
+}
+
+GameEnums::ResourceType StorageAreaInput::BubbleResourceType() const {
+    const SpeechBubbleFraction* fraction = m_speechBubbleFraction.Get();
+    return fraction ? fraction->GetResourceType() : GetAcceptedResourceType();
 }
 
 void StorageAreaInput::UpdateCurrentAmountUI(bool playPulse) {
-    m_bubbleCurrent = GetNumStoredResources(GetAcceptedResourceType());
+    m_bubbleCurrent = GetNumStoredResources(BubbleResourceType());
+    if (SpeechBubbleFraction* fraction = m_speechBubbleFraction.Get()) {
+        fraction->SetCurrentAmountText(m_bubbleCurrent);
+    }
     if (playPulse) {
         ++m_bubblePulses;
+        if (SpeechBubbleAnimator* bubble = m_speechBubbleAnimator.Get(); bubble && m_bubbleShown) {
+            bubble->PlayPulse();
+        }
     }
 }
 
@@ -153,4 +182,7 @@ void StorageAreaInput::HandleItemLoaded(ResourceItem* loadedItem) {
 
 void StorageAreaInput::OnCapacityChanged(bool /*purchasedFromSavedData*/) {
     m_bubbleMaximum = GetMaxQuantity();
+    if (SpeechBubbleFraction* fraction = m_speechBubbleFraction.Get()) {
+        fraction->SetMaxAmountText(m_bubbleMaximum);
+    }
 }

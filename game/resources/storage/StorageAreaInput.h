@@ -8,6 +8,8 @@ namespace engine {
 class Collider;
 }
 struct ResourceItemData;
+class SpeechBubbleAnimator;
+class SpeechBubbleFraction;
 
 class StorageAreaInput : public StorageAreaBase,
                          public IPlayerInteractionInterface,
@@ -65,7 +67,12 @@ protected:
     void OnCapacityChanged(bool purchasedFromSavedData) override;
 
 private:
+    // The type the count bubble counts: its own resource when it has one, else the accepted type.
+    GameEnums::ResourceType BubbleResourceType() const;
+
     const ResourceItemData* m_acceptedItem = nullptr;
+    engine::Handle<SpeechBubbleAnimator> m_speechBubbleAnimator;
+    engine::Handle<SpeechBubbleFraction> m_speechBubbleFraction;
     engine::Handle<engine::Collider> m_trigger;
     int m_bubbleCurrent = 0;
     int m_bubbleMaximum = 0;

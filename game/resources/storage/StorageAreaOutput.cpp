@@ -1,10 +1,24 @@
 #include "game/resources/storage/StorageAreaOutput.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
+#include "game/purchasing/TextBubbleAnimator.h"
 #include "game/resources/ResourceItem.h"
 
 WC_REGISTER_COMPONENT(StorageAreaOutput);
+
+void StorageAreaOutput::Fields(engine::FieldSet& f) {
+    StorageAreaBase::Fields(f);
+    f.Field("m_textBubbleAnimator", m_textBubbleAnimator);
+}
+
+void StorageAreaOutput::OnCapacityChanged(bool /*purchasedFromSavedData*/) {
+    // The notice hides itself again when it has played.
+    if (TextBubbleAnimator* notice = m_textBubbleAnimator.Get()) {
+        notice->PlayNotification();
+    }
+}
 
 std::string StorageAreaOutput::GetStoredDataKey() const {
     const std::string base = StorageAreaBase::GetStoredDataKey();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace TQCore {
 
@@ -16,12 +17,19 @@ constexpr float C5 = (2.0f * PI) / 4.5f;
 constexpr float BOUNCE_FACTOR = 7.5625f;
 constexpr float BOUNCE_DIVISOR = 2.75f;
 
-// Keeps every formula finite: a NaN progress is taken as the end, anything else is held in the band.
+// A NaN progress is taken as the end; every other input goes through the formula as it is.
 float Hold(float x) {
-    if (std::isnan(x)) {
-        return 1.0f;
+    return std::isnan(x) ? 1.0f : x;
+}
+
+// Far outside [0, 1] a curve can overflow a float (the exponential ones beyond about 13, the powers
+// near 1e8): such a result is held at the largest finite value of its sign, so tweens stay finite.
+float Finite(float v) {
+    if (std::isfinite(v)) {
+        return v;
     }
-    return std::clamp(x, TQEase::INPUT_FLOOR, TQEase::INPUT_CEILING);
+    return std::signbit(v) && !std::isnan(v) ? -std::numeric_limits<float>::max()
+                                             : std::numeric_limits<float>::max();
 }
 
 float Pow(float x, int n) {
@@ -128,175 +136,175 @@ TQEase::EaseFunction TQEase::GetEase(EaseFunction curve) {
 }
 
 float TQEase::Linear(float x) {
-    return Hold(x);
+    return Finite(Hold(x));
 }
 
 float TQEase::EaseInSine(float x) {
-    return 1.0f - std::cos(Hold(x) * PI / 2.0f);
+    return Finite(1.0f - std::cos(Hold(x) * PI / 2.0f));
 }
 float TQEase::EaseOutSine(float x) {
-    return std::sin(Hold(x) * PI / 2.0f);
+    return Finite(std::sin(Hold(x) * PI / 2.0f));
 }
 float TQEase::EaseInOutSine(float x) {
-    return -(std::cos(PI * Hold(x)) - 1.0f) / 2.0f;
+    return Finite(-(std::cos(PI * Hold(x)) - 1.0f) / 2.0f);
 }
 
 float TQEase::EaseInBack(float x) {
     x = Hold(x);
-    return C3 * x * x * x - C1 * x * x;
+    return Finite(C3 * x * x * x - C1 * x * x);
 }
 
 float TQEase::EaseOutBack(float x) {
     float u = Hold(x) - 1.0f;
-    return 1.0f + C3 * u * u * u + C1 * u * u;
+    return Finite(1.0f + C3 * u * u * u + C1 * u * u);
 }
 
 float TQEase::EaseInOutBack(float x) {
     x = Hold(x);
     if (x < 0.5f) {
         float u = 2.0f * x;
-        return u * u * ((C2 + 1.0f) * u - C2) / 2.0f;
+        return Finite(u * u * ((C2 + 1.0f) * u - C2) / 2.0f);
     }
     float u = 2.0f * x - 2.0f;
-    return (u * u * ((C2 + 1.0f) * u + C2) + 2.0f) / 2.0f;
+    return Finite((u * u * ((C2 + 1.0f) * u + C2) + 2.0f) / 2.0f);
 }
 
 float TQEase::EaseInQuad(float x) {
-    return InPower(x, 2);
+    return Finite(InPower(x, 2));
 }
 float TQEase::EaseOutQuad(float x) {
-    return OutPower(x, 2);
+    return Finite(OutPower(x, 2));
 }
 float TQEase::EaseInOutQuad(float x) {
-    return InOutPower(x, 2);
+    return Finite(InOutPower(x, 2));
 }
 float TQEase::EaseInCubic(float x) {
-    return InPower(x, 3);
+    return Finite(InPower(x, 3));
 }
 float TQEase::EaseOutCubic(float x) {
-    return OutPower(x, 3);
+    return Finite(OutPower(x, 3));
 }
 float TQEase::EaseInOutCubic(float x) {
-    return InOutPower(x, 3);
+    return Finite(InOutPower(x, 3));
 }
 float TQEase::EaseInQuart(float x) {
-    return InPower(x, 4);
+    return Finite(InPower(x, 4));
 }
 float TQEase::EaseOutQuart(float x) {
-    return OutPower(x, 4);
+    return Finite(OutPower(x, 4));
 }
 float TQEase::EaseInOutQuart(float x) {
-    return InOutPower(x, 4);
+    return Finite(InOutPower(x, 4));
 }
 float TQEase::EaseInQuint(float x) {
-    return InPower(x, 5);
+    return Finite(InPower(x, 5));
 }
 float TQEase::EaseOutQuint(float x) {
-    return OutPower(x, 5);
+    return Finite(OutPower(x, 5));
 }
 float TQEase::EaseInOutQuint(float x) {
-    return InOutPower(x, 5);
+    return Finite(InOutPower(x, 5));
 }
 
 float TQEase::EaseInExpo(float x) {
     x = Hold(x);
-    return x == 0.0f ? 0.0f : std::exp2(10.0f * x - 10.0f);
+    return Finite(x == 0.0f ? 0.0f : std::exp2(10.0f * x - 10.0f));
 }
 
 float TQEase::EaseOutExpo(float x) {
     x = Hold(x);
-    return x == 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * x);
+    return Finite(x == 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * x));
 }
 
 float TQEase::EaseInOutExpo(float x) {
     x = Hold(x);
     if (x == 0.0f) {
-        return 0.0f;
+        return Finite(0.0f);
     }
     if (x == 1.0f) {
-        return 1.0f;
+        return Finite(1.0f);
     }
     if (x < 0.5f) {
-        return std::exp2(20.0f * x - 10.0f) / 2.0f;
+        return Finite(std::exp2(20.0f * x - 10.0f) / 2.0f);
     }
-    return (2.0f - std::exp2(-20.0f * x + 10.0f)) / 2.0f;
+    return Finite((2.0f - std::exp2(-20.0f * x + 10.0f)) / 2.0f);
 }
 
 float TQEase::EaseInCirc(float x) {
     x = Hold(x);
-    return 1.0f - SafeSqrt(1.0f - x * x);
+    return Finite(1.0f - SafeSqrt(1.0f - x * x));
 }
 
 float TQEase::EaseOutCirc(float x) {
     float u = Hold(x) - 1.0f;
-    return SafeSqrt(1.0f - u * u);
+    return Finite(SafeSqrt(1.0f - u * u));
 }
 
 float TQEase::EaseInOutCirc(float x) {
     x = Hold(x);
     if (x < 0.5f) {
         float u = 2.0f * x;
-        return (1.0f - SafeSqrt(1.0f - u * u)) / 2.0f;
+        return Finite((1.0f - SafeSqrt(1.0f - u * u)) / 2.0f);
     }
     float u = 2.0f - 2.0f * x;
-    return (SafeSqrt(1.0f - u * u) + 1.0f) / 2.0f;
+    return Finite((SafeSqrt(1.0f - u * u) + 1.0f) / 2.0f);
 }
 
 float TQEase::EaseInElastic(float x) {
     x = Hold(x);
     if (x == 0.0f || x == 1.0f) {
-        return x;
+        return Finite(x);
     }
-    return -std::exp2(10.0f * x - 10.0f) * std::sin((10.0f * x - 10.75f) * C4);
+    return Finite(-std::exp2(10.0f * x - 10.0f) * std::sin((10.0f * x - 10.75f) * C4));
 }
 
 float TQEase::EaseOutElastic(float x) {
     x = Hold(x);
     if (x == 0.0f || x == 1.0f) {
-        return x;
+        return Finite(x);
     }
-    return std::exp2(-10.0f * x) * std::sin((10.0f * x - 0.75f) * C4) + 1.0f;
+    return Finite(std::exp2(-10.0f * x) * std::sin((10.0f * x - 0.75f) * C4) + 1.0f);
 }
 
 float TQEase::EaseInOutElastic(float x) {
     x = Hold(x);
     if (x == 0.0f || x == 1.0f) {
-        return x;
+        return Finite(x);
     }
     if (x < 0.5f) {
-        return -(std::exp2(20.0f * x - 10.0f) * std::sin((20.0f * x - 11.125f) * C5)) / 2.0f;
+        return Finite(-(std::exp2(20.0f * x - 10.0f) * std::sin((20.0f * x - 11.125f) * C5)) / 2.0f);
     }
-    return std::exp2(-20.0f * x + 10.0f) * std::sin((20.0f * x - 11.125f) * C5) / 2.0f + 1.0f;
+    return Finite(std::exp2(-20.0f * x + 10.0f) * std::sin((20.0f * x - 11.125f) * C5) / 2.0f + 1.0f);
 }
 
 float TQEase::EaseInBounce(float x) {
-    return 1.0f - EaseOutBounce(1.0f - Hold(x));
+    return Finite(1.0f - EaseOutBounce(1.0f - Hold(x)));
 }
 
 float TQEase::EaseOutBounce(float x) {
     x = Hold(x);
     if (x < 1.0f / BOUNCE_DIVISOR) {
-        return BOUNCE_FACTOR * x * x;
+        return Finite(BOUNCE_FACTOR * x * x);
     }
     if (x < 2.0f / BOUNCE_DIVISOR) {
         float u = x - 1.5f / BOUNCE_DIVISOR;
-        return BOUNCE_FACTOR * u * u + 0.75f;
+        return Finite(BOUNCE_FACTOR * u * u + 0.75f);
     }
     // This threshold is compared in double precision, so a float just above 0.9090909 takes the last arc.
     if (static_cast<double>(x) < 2.5 / 2.75) {
         float u = x - 2.25f / BOUNCE_DIVISOR;
-        return BOUNCE_FACTOR * u * u + 0.9375f;
+        return Finite(BOUNCE_FACTOR * u * u + 0.9375f);
     }
     float u = x - 2.625f / BOUNCE_DIVISOR;
-    return BOUNCE_FACTOR * u * u + 0.984375f;
+    return Finite(BOUNCE_FACTOR * u * u + 0.984375f);
 }
 
 float TQEase::EaseInOutBounce(float x) {
     x = Hold(x);
     if (x < 0.5f) {
-        return (1.0f - EaseOutBounce(1.0f - 2.0f * x)) / 2.0f;
+        return Finite((1.0f - EaseOutBounce(1.0f - 2.0f * x)) / 2.0f);
     }
-    return (1.0f + EaseOutBounce(2.0f * x - 1.0f)) / 2.0f;
+    return Finite((1.0f + EaseOutBounce(2.0f * x - 1.0f)) / 2.0f);
 }
 
 } // namespace TQCore

@@ -44,10 +44,8 @@ public:
 
     using EaseFunction = std::function<float(float)>;
 
-    // Inputs outside [0, 1] use the same formulas, but are first held within this band so that every
-    // curve stays finite (the exponential ones overflow a float beyond about 13); NaN counts as the end.
-    static constexpr float INPUT_FLOOR = -10.0f;
-    static constexpr float INPUT_CEILING = 11.0f;
+    // Inputs outside [0, 1] use the same formulas; only a result that would overflow to infinity is
+    // held, at the largest finite float of its sign. NaN counts as the end.
 
     // NONE and any value outside 1..30 give Linear.
     static EaseFunction GetEase(Type type);

@@ -275,3 +275,115 @@ TEST(ObjectModel, DestroyingAChildAndThenItsParentInOneFrameFreesEachOnce) {
     EXPECT_EQ(c.destroy, 1);
     EXPECT_TRUE(world.GetObjects().empty());
 }
+
+namespace {
+// Logs its Update by name; may switch another component on or off from inside its own Update.
+class Switcher : public Component {
+    WC_TYPE_NAME(Switcher)
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    Component* target = nullptr;
+    bool targetOn = false;
+    void Update() override {
+        log->push_back(name);
+        if (target) {
+            target->SetEnabled(targetOn);
+        }
+    }
+};
+
+// Overrides no per-frame callback; counts what reaches it through the base.
+class Quiet : public Component {
+    WC_TYPE_NAME(Quiet)
+public:
+    int starts = 0;
+    void Start() override { ++starts; }
+};
+} // namespace
+
+// The per-frame lists follow every change at once: a component switched on by an earlier one in
+// the same pass is updated in that pass, one switched off before its turn is not, and the order
+// stays the order of joining the world.
+TEST(ObjectModel, UpdatesFollowSwitchesMadeDuringThePass) {
+    World world;
+    std::vector<std::string> log;
+    GameObject* go = GameObject::Create("go");
+    auto add = [&](const char* name) {
+        auto* s = go->AddComponent<Switcher>();
+        s->log = &log;
+        s->name = name;
+        return s;
+    };
+    Switcher* a = add("a");
+    Switcher* b = add("b");
+    Switcher* c = add("c");
+    Switcher* d = add("d");
+    EXPECT_EQ(go->AddComponent<Quiet>()->starts, 0);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    c->SetEnabled(false);
+    a->target = c; // a switches c back on before c's turn
+    a->targetOn = true;
+    b->target = d; // b switches d off before d's turn
+    log.clear();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+
+    // Off with its object, back in its old place when the object comes back.
+    a->target = b->target = nullptr;
+    d->SetEnabled(true);
+    go->SetActive(false);
+    log.clear();
+    world.Frame(1.0 / 60);
+    EXPECT_TRUE(log.empty());
+    go->SetActive(true);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    Destroy(b);
+    log.clear();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "d"}));
+}
+
+// Versions tell readers (physics, navigation) that a world pose may have moved: any write that
+// changes a value of the transform or of an ancestor, or a new parent. A write of the same value
+// is no change. World matrices stay right however the subtree was read in between.
+TEST(ObjectModel, TransformVersionsAndMatricesFollowRealChangesOnly) {
+    World world;
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", root->GetTransform());
+    GameObject* leaf = GameObject::Create("leaf", mid->GetTransform());
+    Transform* r = root->GetTransform();
+    Transform* m = mid->GetTransform();
+    Transform* l = leaf->GetTransform();
+    m->SetLocalPosition({1, 0, 0});
+    l->SetLocalPosition({0, 0, 2});
+
+    uint32_t v = l->GetVersion();
+    l->SetLocalPosition({0, 0, 2});
+    r->SetLocalScale({1, 1, 1});
+    m->SetLocalRotation(Quat::Identity());
+    EXPECT_EQ(l->GetVersion(), v) << "writes of the same values";
+
+    EXPECT_NEAR(l->GetPosition().z, 2, 1e-5f);
+    r->SetLocalPosition({0, 5, 0});
+    EXPECT_NE(l->GetVersion(), v) << "an ancestor moved";
+    // The middle is read first, then the root moves again: the leaf must still see both moves.
+    EXPECT_NEAR(m->GetPosition().y, 5, 1e-5f);
+    v = l->GetVersion();
+    r->SetLocalPosition({0, 7, 0});
+    EXPECT_NE(l->GetVersion(), v);
+    EXPECT_NEAR(l->GetPosition().y, 7, 1e-5f);
+    EXPECT_NEAR(l->GetPosition().x, 1, 1e-5f);
+
+    v = l->GetVersion();
+    GameObject* other = GameObject::Create("other");
+    other->GetTransform()->SetLocalPosition({3, 0, 0});
+    l->SetParent(other->GetTransform(), false);
+    EXPECT_NE(l->GetVersion(), v) << "a new parent";
+    EXPECT_NEAR(l->GetPosition().x, 3, 1e-5f);
+    EXPECT_NEAR(l->GetPosition().y, 0, 1e-5f);
+}

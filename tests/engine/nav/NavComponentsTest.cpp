@@ -248,4 +248,34 @@ TEST_F(NavYardScene, AgentsStopWhenTheirSurfaceGoes) {
     world.Frame(FRAME);
 }
 
+TEST_F(NavYardScene, AnObstacleOnlyAgentIsWalkedAroundAndNeverMoved) {
+    // A body moved by physics stands in the walker's way; the crowd steers round it without ever
+    // moving it, and it takes no destination of its own.
+    GameObject* body = GameObject::Create("Body");
+    const Vec3 standing{-10, 0, -10};
+    body->GetTransform()->SetPosition(standing);
+    NavMeshAgent* obstacle = body->AddComponent<NavMeshAgent>();
+    obstacle->SetObstacleOnly(true);
+    ASSERT_TRUE(surface->Bake());
+    worker->GetTransform()->SetPosition({-10, 0, -16});
+    world.Frame(FRAME);
+    EXPECT_FALSE(obstacle->SetDestination({-10, 0, -20}));
+    ASSERT_TRUE(agent->SetDestination({-10, 0, -4}));
+    float closest = 100;
+    for (int i = 0; i < 60 * 10 && !Arrived(*agent); ++i) {
+        world.Frame(FRAME);
+        closest = std::min(closest, PlaneDistance(worker->GetTransform()->GetPosition(), standing));
+        ASSERT_EQ(body->GetTransform()->GetPosition(), standing);
+    }
+    ASSERT_TRUE(Arrived(*agent));
+    EXPECT_LE(PlaneDistance(worker->GetTransform()->GetPosition(), {-10, 0, -4}), 0.55f);
+    EXPECT_GT(closest, obstacle->GetRadius()) << "walked through the obstacle";
+
+    // The body moves on; its agent follows, and walkers meet it where it is now.
+    body->GetTransform()->SetPosition({-14, 0, -8});
+    world.Frame(FRAME);
+    EXPECT_LT(PlaneDistance(obstacle->GetAgent()->Position(), {-14, 0, -8}), 1e-3f);
+    EXPECT_EQ(body->GetTransform()->GetPosition(), Vec3(-14, 0, -8));
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -430,4 +432,33 @@ TEST(TriggerEvents, NoticesTrackTheTrueOverlapsInABusyScene) {
         busiest = std::max(busiest, truth.size());
     }
     EXPECT_GT(busiest, 10u); // the scene really was busy
+}
+
+// A dynamic body's triggers ride in the solver, the others in the trigger trees; a body that switches
+// between kinematic and dynamic takes its trigger across without a spurious exit and enter, and
+// queries and rays find the trigger either way.
+TEST(TriggerEvents, ATriggerKeepsItsPairsWhenItsBodyTurnsDynamicAndBack) {
+    PhysicsWorld world;
+    BodyId stand = world.CreateBody({BodyType::Static, {}});
+    ColliderId standCol = world.CreateCollider(stand, Box({2, 2, 2}, true, TRIGGER_OWNER));
+    BodyId mover = world.CreateBody({BodyType::Kinematic, {{1.2f, 0, 0}, 0}});
+    ColliderId moverCol = world.CreateCollider(mover, Sphere(0.5f, true, MOVER_OWNER));
+    PairLog log(standCol, moverCol);
+    auto stepAndCheck = [&](const char* when) {
+        world.Step();
+        log.Take(world, true);
+        std::vector<ColliderId> near = world.OverlapSphere({1.5f, 0, 0}, 0.1f);
+        EXPECT_TRUE(std::find(near.begin(), near.end(), moverCol) != near.end()) << when;
+        std::optional<RayHit> hit = world.RayCast({5, 0, 0}, {-1, 0, 0}, 10, ALL_LAYERS, true);
+        ASSERT_TRUE(hit) << when;
+        EXPECT_EQ(hit->collider, moverCol) << when << ": the nearer of the two triggers";
+        EXPECT_FALSE(world.RayCast({5, 0, 0}, {-1, 0, 0}, 10, ALL_LAYERS, false)) << when;
+    };
+    stepAndCheck("kinematic");
+    world.SetKinematic(mover, false);
+    stepAndCheck("dynamic");
+    stepAndCheck("dynamic, a step later");
+    world.SetKinematic(mover, true);
+    stepAndCheck("kinematic again");
+    EXPECT_EQ(log.Text(), "ESSS");
 }

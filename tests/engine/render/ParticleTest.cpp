@@ -159,19 +159,32 @@ TEST(ParticleSystem, BillboardsAreDrawnBackToFront) {
     cam.rotation = Quat::LookRotation(Vec3{0, -1, 1});
     QuadBatch world;
     DrawList meshes;
-    ps.AppendTo(world, meshes, cam);
-    ASSERT_EQ(world.QuadCount(), 30u);
+    auto expectBackToFront = [&](const char* when) {
+        world.Clear();
+        ps.AppendTo(world, meshes, cam);
+        ASSERT_EQ(world.QuadCount(), 30u) << when;
+        float last = 1e30f;
+        for (size_t q = 0; q < world.QuadCount(); ++q) {
+            const QuadVertex* v = &world.Vertices()[q * 4];
+            Vec3 centre = (v[0].position + v[2].position) * 0.5f;
+            float d = Vec3::Dot(centre - cam.position, cam.Forward());
+            EXPECT_LE(d, last + 1e-4f) << when;
+            last = d;
+        }
+    };
+    expectBackToFront("first frame");
     EXPECT_EQ(meshes.Size(), 0u);
-    float last = 1e30f;
-    for (size_t q = 0; q < world.QuadCount(); ++q) {
-        const QuadVertex* v = &world.Vertices()[q * 4];
-        Vec3 centre = (v[0].position + v[2].position) * 0.5f;
-        float d = Vec3::Dot(centre - cam.position, cam.Forward());
-        EXPECT_LE(d, last + 1e-4f);
-        last = d;
-    }
+    expectBackToFront("nothing moved: the kept order");
+    // The camera goes round to the other side: the kept order is now front to back and must be redone.
+    cam.position = {0, 10, 10};
+    cam.rotation = Quat::LookRotation(Vec3{0, -1, -1});
+    expectBackToFront("camera turned round");
+    ps.Emit(5);
+    world.Clear();
+    ps.AppendTo(world, meshes, cam);
+    EXPECT_EQ(world.QuadCount(), 35u) << "new particles join the order";
     ps.Settings().renderMode = ParticleRenderMode::Mesh;
     ps.AppendTo(world, meshes, cam);
-    EXPECT_EQ(meshes.Size(), 30u);
+    EXPECT_EQ(meshes.Size(), 35u);
     EXPECT_NE(meshes.Items()[0].properties.Find(ColorProperty()), nullptr);
 }

@@ -1,6 +1,11 @@
 #include "UiTestSupport.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/detail/CanvasLayout.h"
+
+#include <functional>
 
 using namespace uitest;
 
@@ -116,4 +121,122 @@ TEST_F(CanvasTest, WorldCanvasFacesTheCameraAndRoundTrips) {
     Layout({540, 960});
     dx = bubble->CanvasToBatch({100, 0}) - bubble->CanvasToBatch({0, 0});
     EXPECT_NEAR((dx - Vec3{1, 0, 0}).Length(), 0, 1e-5f);
+}
+
+// A canvas keeps its layout while nothing under it changes and lays out again after any change the
+// walk reads; each case makes one change and checks the node it shows in.
+TEST_F(CanvasTest, LayoutIsKeptUntilSomethingUnderTheCanvasChanges) {
+    RectTransform* panel = Element("Panel", m_canvas, {200, 100});
+    Image* image = panel->GetGameObject()->AddComponent<Image>();
+    RectTransform* child = Element("Child", panel, {50, 50}, {10, 0});
+    auto* group = panel->GetGameObject()->AddComponent<CanvasGroup>();
+    GameObject* far = GameObject::Create("FarAway");
+    Layout();
+    Layout();
+    EXPECT_EQ(m_canvas->Nodes().size(), 3u);
+
+    auto nodeOf = [&](const GameObject* go) -> const UiNode* {
+        for (const UiNode& n : m_canvas->Nodes()) {
+            if (n.object == go) {
+                return &n;
+            }
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shows;
+    };
+    const Case cases[] = {
+        {"anchored position",
+         [&] {
+             child->SetAnchoredPosition({30, 0});
+         },
+         [&] { return nodeOf(child->GetGameObject())->toCanvas.tx == 30; }},
+        {"transform scale",
+         [&] {
+             child->GetTransform()->SetLocalScale({2, 2, 1});
+         },
+         [&] { return nodeOf(child->GetGameObject())->toCanvas.a == 2; }},
+        {"group alpha", [&] { group->SetAlpha(0.5f); },
+         [&] { return nodeOf(child->GetGameObject())->alpha == 0.5f; }},
+        {"object off", [&] { child->GetGameObject()->SetActive(false); },
+         [&] { return nodeOf(child->GetGameObject()) == nullptr; }},
+        {"object on", [&] { child->GetGameObject()->SetActive(true); },
+         [&] { return nodeOf(child->GetGameObject()) != nullptr; }},
+        {"graphic off", [&] { image->SetEnabled(false); },
+         [&] { return nodeOf(panel->GetGameObject())->graphic == nullptr; }},
+        {"new parent", [&] { child->GetTransform()->SetParent(far->GetTransform()); },
+         [&] { return nodeOf(child->GetGameObject()) == nullptr; }},
+        {"back under the canvas", [&] { child->GetTransform()->SetParent(panel->GetTransform(), false); },
+         [&] { return nodeOf(child->GetGameObject()) != nullptr; }},
+        {"component destroyed", [&] { Destroy(group); },
+         [&] { return nodeOf(panel->GetGameObject())->group == nullptr; }},
+        {"screen size", [] {}, [&] { return m_canvas->GetSize().x == 500; }},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        Layout(std::string(c.change) == "screen size" ? Vec2{500, 200} : Vec2{400, 200});
+        EXPECT_TRUE(c.shows()) << c.change;
+        m_world.Frame(1.0 / 60); // destroyed components go
+    }
+}
+
+// A change deep in a canvas lays out only the changed subtree again; whatever the path, the nodes
+// come out exactly as a whole new layout of the same state would make them.
+TEST_F(CanvasTest, LayingOutOnlyTheChangedPartsGivesTheWholeLayout) {
+    RectTransform* panel = Element("Panel", m_canvas, {300, 200});
+    RectTransform* badge = Element("Badge", panel, {80, 80}, {50, 20});
+    ImageElement("Icon", badge, {40, 40});
+    auto* group = badge->GetGameObject()->AddComponent<CanvasGroup>();
+    RectTransform* list = Element("List", m_canvas, {200, 400}, {0, -300});
+    list->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(4);
+    RectTransform* row = Element("Row", list, {200, 40});
+    Element("Row2", list, {200, 40});
+    ImageElement("RowIcon", row, {30, 30});
+    Layout();
+
+    auto expectWhole = [&](const char* after) {
+        std::vector<UiNode> whole;
+        const Vec2 size = m_canvas->GetSize();
+        CanvasLayout::Build(*m_canvas, {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, whole);
+        const std::vector<UiNode>& kept = m_canvas->Nodes();
+        ASSERT_EQ(kept.size(), whole.size()) << after;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            const UiNode &k = kept[i], &w = whole[i];
+            EXPECT_EQ(k.object, w.object) << after << " node " << i;
+            EXPECT_EQ(k.parent, w.parent) << after << " node " << i;
+            EXPECT_EQ(k.end, w.end) << after << " node " << i;
+            EXPECT_EQ(k.graphic, w.graphic) << after << " node " << i;
+            EXPECT_EQ(k.alpha, w.alpha) << after << " node " << i;
+            ExpectRect(k.localRect, w.localRect);
+            EXPECT_EQ(k.toCanvas.tx, w.toCanvas.tx) << after << " node " << i;
+            EXPECT_EQ(k.toCanvas.ty, w.toCanvas.ty) << after << " node " << i;
+            EXPECT_EQ(k.toCanvas.a, w.toCanvas.a) << after << " node " << i;
+            EXPECT_EQ(k.origin, w.origin) << after << " node " << i;
+        }
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a badge moves",
+         [&] {
+             badge->SetAnchoredPosition({60, 25});
+         }},
+        {"its group fades", [&] { group->SetAlpha(0.25f); }},
+        {"its icon turns",
+         [&] {
+             badge->GetTransform()->GetChild(0)->SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"a row in a layout group grows",
+         [&] {
+             row->SetSizeDelta({200, 60});
+         }},
+        {"an icon goes", [&] { badge->GetTransform()->GetChild(0)->GetGameObject()->SetActive(false); }},
+        {"and comes back", [&] { badge->GetTransform()->GetChild(0)->GetGameObject()->SetActive(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        Layout();
+        expectWhole(what);
+    }
 }

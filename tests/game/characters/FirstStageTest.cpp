@@ -29,6 +29,8 @@ protected:
         CarryFixture::TearDown();
     }
     void LoadStage() {
+        // The counters are the game screen's; the stage alone has none.
+        engine::Instantiate("Prefabs/Items/ResourceCounters");
         m_world->GetScenes().LoadSceneNow("Desert_Stage1");
         Step(40); // areas built, starter goods landed
         m_player = m_world->FindObjectOfType<Player>();
@@ -52,7 +54,7 @@ protected:
 };
 
 TEST_F(FirstStageTest, WorkerFillsItsBagAtTheOutputAndUnloadsIntoTheInput) {
-    LoadStage();
+    ASSERT_NO_FATAL_FAILURE(LoadStage());
     ASSERT_EQ(m_output->GetNumStoredResources(RT::OIL_BARREL), 12);
     ASSERT_TRUE(m_input->IsEmpty());
 
@@ -84,7 +86,7 @@ TEST_F(FirstStageTest, WorkerFillsItsBagAtTheOutputAndUnloadsIntoTheInput) {
 
     // Quit and relaunch: the areas hold what they held.
     Restart();
-    LoadStage();
+    ASSERT_NO_FATAL_FAILURE(LoadStage());
     EXPECT_EQ(m_output->GetNumStoredResources(RT::OIL_BARREL), 12 - carried)
         << "no second batch of starter goods";
     EXPECT_EQ(m_input->GetNumStoredResources(RT::OIL_BARREL), carried);

@@ -78,6 +78,20 @@ protected:
         }
         return done();
     }
+    // Each stage of the authored campaign (three levels of three stages), loaded afresh in a new data
+    // folder's worth of state and played until play starts, then handed to `check`.
+    void ForEachCampaignStage(const std::function<void()>& check) {
+        for (int level = 0; level < 3; ++level) {
+            for (int stage = 0; stage < 3; ++stage) {
+                SCOPED_TRACE("level " + std::to_string(level) + " stage " + std::to_string(stage));
+                TearDown();
+                SetUp();
+                StartMain(level, stage);
+                ASSERT_TRUE(RunUntilPlaying());
+                check();
+            }
+        }
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             m_world->Frame(1.0 / 60.0);

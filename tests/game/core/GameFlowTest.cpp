@@ -11,6 +11,7 @@
 #include "game/machines/extensions/OilPipeExtension.h"
 #include "game/persistence/records/HybridSaveManager.h"
 #include "game/persistence/store/SaveKeys.h"
+#include "game/resources/GeneralPoolController.h"
 
 #include "engine/core/Time.h"
 
@@ -36,6 +37,9 @@ TEST_F(FlowFixture, FromTheMainSceneTheFirstStageLoadsThenTheIntroRunsThenPlaySt
     // The stage's time controller registered itself.
     ASSERT_NE(Game().GetTimeController(), nullptr);
     EXPECT_EQ(Game().GetTimeController()->GetGameObject()->GetScene()->GetName(), "Desert_Stage1");
+    // And so did its pool of flying experience icons.
+    ASSERT_NE(Game().GetGeneralPoolController(), nullptr);
+    EXPECT_EQ(Game().GetGeneralPoolController()->GetGameObject()->GetScene()->GetName(), "Desert_Stage1");
 }
 
 struct CompletionCase {

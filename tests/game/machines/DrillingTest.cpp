@@ -41,7 +41,9 @@ TEST_F(DrillingTest, DrillingOpensThePipesAreaOnlyOnceThePlayerIsPushedBack) {
     pipe->ShowCrack(nullptr, true, false);
     EXPECT_FALSE(AreaOpen(pipe));
 
+    EXPECT_FALSE(player->IsDrilling());
     ASSERT_TRUE(pipe->TryInteract(player));
+    EXPECT_TRUE(player->IsDrilling());
     EXPECT_FALSE(pipe->TryInteract(player)) << "already drilling";
     EXPECT_FALSE(player->CanMove());
     StepUntil([&] { return pipe->HasBeenDrilled(); }, 120);
@@ -49,8 +51,10 @@ TEST_F(DrillingTest, DrillingOpensThePipesAreaOnlyOnceThePlayerIsPushedBack) {
     EXPECT_FALSE(AreaOpen(pipe));
     EXPECT_FALSE(pipe->TryInteract(player)) << "a drilled deposit cannot be drilled again";
 
+    EXPECT_TRUE(player->IsDrilling()) << "until the push-back ends";
     StepUntil([&] { return player->CanMove(); }, 120);
     ASSERT_TRUE(player->CanMove());
+    EXPECT_FALSE(player->IsDrilling());
     // Pushed out on the side it came from (north), at its own height.
     const Vec3 at = player->GetTransform()->GetPosition();
     EXPECT_NEAR(at.x, DEPOSIT.x, 1e-3f);

@@ -71,11 +71,11 @@ TEST_F(ProgressManagerTest, EveryStageEventIsReported) {
     Progress().StartStage(-1);
     Progress().CompleteStage(2, 50, -1);
     Progress().FailStage(-1, 7);
-    Progress().CompleteStage(2, -1, -1); // completes level 0
+    Progress().CompleteStage(2, -1, -1); // completes level 0: its notice, no stage record
     auto events = Events(TQCore::ProgressManager::LEVEL_PROGRESS_EVENT);
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 3u);
     const std::tuple<int, int, const char*, int> expected[] = {
-        {0, 0, "started", -1}, {0, 0, "completed", 50}, {0, 7, "failed", -1}, {0, 1, "completed", -1}};
+        {0, 0, "started", -1}, {0, 0, "completed", 50}, {0, 7, "failed", -1}};
     for (std::size_t i = 0; i < events.size(); ++i) {
         const auto& [level, stage, state, score] = expected[i];
         EXPECT_EQ(events[i]["int"]["0"], level) << i;

@@ -1,8 +1,13 @@
 #include "game/resources/CarryFixture.h"
 
 #include "engine/render/components/MeshRenderer.h"
+#include "engine/render/components/ParticleSystemComponent.h"
+#include "game/core/FlowFixture.h"
+#include "game/core/data/LevelPaletteData.h"
 #include "game/core/data/MaterialColourData.h"
+#include "game/core/levels/ClientLevelData.h"
 #include "game/resources/BarrelMaterialSwapper.h"
+#include "game/resources/BuildParticleRecolor.h"
 #include "game/resources/MaterialSwapper.h"
 
 namespace {
@@ -50,6 +55,26 @@ TEST_F(RecolourTest, EnvironmentTintSkipsTreesAndAlsoColoursWater) {
     rock->ClearColors();
     swapper->Config(&colours);
     EXPECT_FALSE(rock->TryGetColor(MaterialSwapper::MAIN_COLOUR_PROPERTY, c));
+}
+
+} // namespace
+
+namespace {
+
+// The build dust of every machine and extension of a snow stage takes the snow palette's two colours.
+TEST_F(FlowFixture, BuildParticlesTakeTheLevelsParticleColours) {
+    StartMain(1, 0);
+    ASSERT_TRUE(RunUntilPlaying());
+    const LevelPaletteData* palette = ClientLevelData::ForCurrentLevel()->GetPaletteData();
+    ASSERT_NE(palette, nullptr);
+    std::vector<BuildParticleRecolor*> recolours;
+    m_world->FindObjectsOfType(recolours);
+    ASSERT_GE(recolours.size(), 3u);
+    for (BuildParticleRecolor* recolour : recolours) {
+        const auto& settings = recolour->GetComponent<engine::ParticleSystemComponent>()->System().Settings();
+        EXPECT_EQ(settings.startColorA, palette->particleColor1) << recolour->GetGameObject()->GetName();
+        EXPECT_EQ(settings.startColorB, palette->particleColor2) << recolour->GetGameObject()->GetName();
+    }
 }
 
 } // namespace

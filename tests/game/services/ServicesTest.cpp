@@ -6,11 +6,13 @@
 #include "game/persistence/store/SaveKeys.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsService.h"
+#include "game/services/DeviceServices.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -41,6 +43,18 @@ TEST_F(ServicesTest, AdvertsFinishInsideTheCall) {
     EXPECT_TRUE(Corvane::CheckCanPlay([&] { closed = true; }));
     EXPECT_FALSE(closed);
     EXPECT_FALSE(Corvane::IsInAirplaneMode());
+}
+
+// The device's two network answers come from one setting and never disagree.
+TEST_F(ServicesTest, NetworkAnswersAgreeWithTheSetting) {
+    for (bool reachable : {false, true}) {
+        const std::string path = m_dir.File("settings.json");
+        std::ofstream(path) << R"({"localServices": {"networkReachable": )" << (reachable ? "true" : "false")
+                            << "}}";
+        Restart(true, path);
+        EXPECT_EQ(TQCore::DeviceServices::HasInternetReachability(), reachable);
+        EXPECT_EQ(Corvane::IsInAirplaneMode(), !reachable);
+    }
 }
 
 TEST_F(ServicesTest, PlaysAreCountedAndKept) {

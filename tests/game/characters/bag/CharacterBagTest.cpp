@@ -337,6 +337,27 @@ TEST_F(CarryingTest, WalkingOverAnOutputPicksItsItemsUpAndFreesTheirSlots) {
     EXPECT_EQ(saved->GetNumStored(RT::OIL_BARREL), 0);
 }
 
+// An output grown by capacity layers stacks items far above a character's head: standing under the
+// stack takes the top ones too.
+TEST_F(CarryingTest, ItemsHighOnAStackAreTakenByWalkingUnderThem) {
+    MakePool();
+    engine::GameObject* areaObject = engine::GameObject::Create("Output");
+    areaObject->GetTransform()->SetPosition({10, 0, 0});
+    auto* output = areaObject->AddComponent<StorageAreaOutput>();
+    output->SetGrid({1, 5, 1}, {1, 1}, 0.9f);
+    output->Config(MakeMachine("station_a"));
+    Step();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(output->DoesHaveSpace());
+        output->StoreItem(MakeItem(RT::OIL_BARREL, {10.5f, 0.45f + 0.9f * i, 0.5f}));
+    }
+    Step(40); // landed, the top one about 4 units up
+    Carrier* player = MakeCarrier<CharacterBagPlayer>("player", {10.5f, 0, 0.5f});
+    Step(3);
+    EXPECT_EQ(player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), 5);
+    EXPECT_TRUE(output->IsEmpty());
+}
+
 // Quit and relaunch: the bag and the areas hold what they held at the last flush.
 TEST_F(CarryingTest, BagAndAreasComeBackAsTheyWereAtTheLastFlush) {
     SetLevel(1);

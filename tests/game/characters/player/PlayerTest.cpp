@@ -15,7 +15,9 @@
 #include "game/persistence/Corvane.h"
 #include "game/persistence/settings/GameSettings.h"
 #include "game/persistence/store/SaveKeys.h"
+#include "game/purchasing/TextBubbleAnimator.h"
 #include "game/resources/storage/StorageAreaInput.h"
+#include "game/util/animation/AnimatorHelper.h"
 
 using namespace carrytest;
 using engine::Input;
@@ -256,6 +258,31 @@ TEST_F(PlayerTest, IdleAndRunFollowWhatTheHandsHoldAndWhatTheFeetStandOn) {
         EXPECT_TRUE(playing) << c.state;
         Step(30);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Walking into one item more than the bag holds: the bag bubble flashes its warning and hides again.
+TEST_F(PlayerTest, AFullBagFlashesItsWarning) {
+    Player* player = SpawnReturningPlayer({20, 0, 20});
+    CharacterBag* bag = player->GetBag();
+    auto* warning = player->GetGameObject()->GetComponentInChildren<TextBubbleAnimator>(true);
+    ASSERT_NE(warning, nullptr) << "the player carries its bag bubble";
+    auto* helper = warning->GetComponent<TQCore::AnimatorHelper>();
+    for (int i = 0; i + 1 < bag->GetMaxBagSize(); ++i) {
+        ASSERT_FALSE(bag->IsBagFull());
+        bag->AddItem(MakeItem(RT::OIL_BARREL));
+    }
+    Step(10);
+    EXPECT_NE(helper->GetCurrentStateName(), TextBubbleAnimator::ANIM_WARNING);
+    MakeItem(RT::OIL_BARREL, {20, 0.45f, 20})->SetInteractable(true); // the last one, under its feet
+    Step(10);
+    ASSERT_TRUE(bag->IsBagFull());
+    EXPECT_EQ(helper->GetCurrentStateName(), TextBubbleAnimator::ANIM_WARNING);
+    Step(240);
+    EXPECT_EQ(helper->GetCurrentStateName(), TextBubbleAnimator::ANIM_HIDDEN);
 }
 
 } // namespace

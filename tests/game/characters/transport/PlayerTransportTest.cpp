@@ -128,10 +128,10 @@ TEST_F(PlayerTransportTest, DrillingDuringARideGivesItBackOnlyWhileItsTimeRuns) 
         ASSERT_TRUE(m_player->CanMove());
         m_played.clear();
         ASSERT_TRUE(PlayerDrilling::For(m_player)->StartDrilling(deposit->GetTransform(), {}, {}));
-        for (int i = 0; i < 6 * 60 && PlayerDrilling::IsCharacterDrilling(m_player); ++i) {
+        for (int i = 0; i < 6 * 60 && m_player->IsDrilling(); ++i) {
             Watch(1.0f / 60);
         }
-        ASSERT_FALSE(PlayerDrilling::IsCharacterDrilling(m_player));
+        ASSERT_FALSE(m_player->IsDrilling());
         Watch(1);
         EXPECT_TRUE(m_player->CanMove());
         EXPECT_FALSE(m_played.count("HoverboardOff"));

@@ -77,6 +77,7 @@ protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() / ("wc_content_" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
+        Write("resources/ConfigParams.json", R"({"type": "ConfigParams"})"); // the game needs it
     }
     void TearDown() override {
         fs::remove_all(m_dir);

@@ -276,6 +276,36 @@ TEST(PilotPlannerChoice, NoWorkerNoTask) {
 
 } // namespace
 
+TEST(PilotPlannerHiring, AWorkerIsHiredOnlyWhereItWillCarryMoreThanItCosts) {
+    struct Case {
+        const char* name;
+        Counts vehicle; // what the vehicle still wants
+        Counts price;   // what the hiring area still wants
+        bool paidInPart;
+        bool hired;
+    };
+    const Case cases[] = {
+        {"cans wanted twice the price", {0, 8, 0}, {4, 0, 0}, false, true},
+        {"cans wanted under twice the price", {0, 7, 0}, {4, 0, 0}, false, false},
+        {"the vehicle still wants more barrels than are at hand", {6, 20, 0}, {4, 0, 0}, false, false},
+        {"paid in part: finish paying", {3, 1, 0}, {1, 0, 0}, true, true},
+    };
+    for (const Case& c : cases) {
+        // Carrying barrels, by a still whose cans the vehicle wants, beside a hiring area for its route.
+        StageView view = WorkerAt({0, 0, 0}, {4, 0, 0});
+        view.purchases.push_back(Area({12, 0, 0}, c.vehicle, true));
+        view.inputs.push_back(Input({-6, 0, 0}, BARREL, CAN));
+        pilot::PurchaseInfo hire = Area({3, 0, 0}, c.price);
+        hire.hireCarries = BARREL;
+        hire.hireMakes = CAN;
+        hire.paidInPart = c.paidInPart;
+        view.purchases.push_back(hire);
+        EXPECT_EQ(Planner::WorthHiring(view, view.purchases.back()), c.hired) << c.name;
+        const Task task = Planner().Choose(view, ET::NONE);
+        const bool paysTheHire = task.kind == TaskKind::DELIVER_AREA && task.target.x == 3;
+        EXPECT_EQ(paysTheHire, c.hired) << c.name << ": " << task.description;
+    }
+}
 namespace {
 
 // A landed crate near the way is opened, standing in its zone; one across the site is left alone.

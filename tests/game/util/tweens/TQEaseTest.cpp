@@ -151,11 +151,23 @@ TEST(TQEase, NanProgressCountsAsTheEnd) {
 }
 
 TEST(TQEase, OutsideTheUnitRangeTheFormulasStillApply) {
-    // Only the held band differs from the plain formulas.
     EXPECT_FLOAT_EQ(TQEase::EaseInQuad(2.0f), 4.0f);
     EXPECT_FLOAT_EQ(TQEase::EaseOutQuad(-1.0f), -3.0f);
     EXPECT_FLOAT_EQ(TQEase::EaseInCubic(-2.0f), -8.0f);
     EXPECT_FLOAT_EQ(TQEase::Linear(1.5f), 1.5f);
-    EXPECT_FLOAT_EQ(TQEase::Linear(100.0f), TQEase::INPUT_CEILING);
+    EXPECT_FLOAT_EQ(TQEase::Linear(100.0f), 100.0f) << "far out, still the formula";
+    EXPECT_FLOAT_EQ(TQEase::EaseInQuad(-50.0f), 2500.0f);
     EXPECT_FLOAT_EQ(TQEase::EaseInExpo(2.0f), 1024.0f);
+    EXPECT_FLOAT_EQ(TQEase::EaseInExpo(12.0f), std::exp2(110.0f));
+    // Only what overflows is held, at the largest finite float of its sign.
+    const float most = std::numeric_limits<float>::max();
+    EXPECT_EQ(TQEase::EaseInExpo(20.0f), most);
+    EXPECT_EQ(TQEase::EaseOutExpo(-20.0f), -most);
+    EXPECT_EQ(TQEase::EaseInQuint(1e9f), most);
+    for (T type : AllCurves()) {
+        const TQEase::EaseFunction f = TQEase::GetEase(type);
+        for (float x : {-1e30f, -40.0f, 40.0f, 1e30f}) {
+            EXPECT_TRUE(std::isfinite(f(x))) << static_cast<int>(type) << " at " << x;
+        }
+    }
 }

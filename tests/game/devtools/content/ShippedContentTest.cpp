@@ -41,7 +41,7 @@ json* FindObject(json& node, const std::string& name) {
     return nullptr;
 }
 
-class ShippedContentKeysTest : public ::testing::Test {
+class ShippedContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() / ("wc_shipped_" + std::to_string(::getpid()));
@@ -79,11 +79,11 @@ protected:
 
 } // namespace
 
-TEST_F(ShippedContentKeysTest, TheShippedAssetsAreClean) {
+TEST_F(ShippedContentTest, TheShippedAssetsAreClean) {
     EXPECT_EQ(Check(), std::vector<std::string>{});
 }
 
-TEST_F(ShippedContentKeysTest, AnIdEndingInADigitIsRejectedNamingTheObjectAndField) {
+TEST_F(ShippedContentTest, AnIdEndingInADigitIsRejectedNamingTheObjectAndField) {
     Override("Desert_Stage2", "OilPipe1", "OilPipeExtension", "m_extensionID", "s2_oil_pipe1");
     const std::vector<std::string> lines = Check();
     ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
@@ -94,7 +94,16 @@ TEST_F(ShippedContentKeysTest, AnIdEndingInADigitIsRejectedNamingTheObjectAndFie
         << lines[0];
 }
 
-TEST_F(ShippedContentKeysTest, TwoObjectsOfAStageSharingADataKeyAreRejected) {
+TEST_F(ShippedContentTest, AMissingConfigParamsAssetIsReported) {
+    fs::remove(m_dir / "resources" / "ConfigParams.json");
+    const std::vector<std::string> lines = Check();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("resources/ConfigParams.json: missing: the game's ConfigParams asset"),
+              std::string::npos)
+        << lines[0];
+}
+
+TEST_F(ShippedContentTest, TwoObjectsOfAStageSharingADataKeyAreRejected) {
     const std::string stationID = IdOf("Jungle_Stage3", "OilStation", "CentralOilStation", "m_machineID");
     ASSERT_FALSE(stationID.empty());
     // The still's purchases would be restored from the station's records.

@@ -1,0 +1,8 @@
+#pragma once
+// What an owner asks of the tutorial item that guards its purchase area (the tutorial's item base):
+// to hide, and count as done, once the thing it asks for has been bought.
+class IFTUEItem {
+public:
+    virtual ~IFTUEItem() = default;
+    virtual void HideFTUE(bool unlockedDuringGameplay) = 0;
+};
