@@ -28,7 +28,7 @@
 #include "game/persistence/settings/GameSettingsManager.h"
 #include "game/persistence/store/SaveKeys.h"
 #include "game/services/Trellis.h"
-#include "game/util/math/RandomSource.h"
+#include "game/util/math/GameRandom.h"
 
 #include <SDL.h>
 
@@ -41,7 +41,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -212,9 +211,10 @@ void GameHost::WireInput() {
 
 int GameHost::SetUp() {
     engine::Resources::SetRoot(AssetsDir());
-    // Without --seed every run draws differently; with it, a run repeats.
-    TQCore::RunSeed::Set(m_options.seed ? *m_options.seed : std::random_device{}());
     Corvane::Init(m_options.dataDir, m_options.settingsFile);
+    if (m_options.seed) {
+        TQCore::GameRandom::Seed(*m_options.seed);
+    }
     m_resources = std::make_unique<engine::RenderResources>();
     if (m_options.headless) {
         m_renderer = std::make_unique<engine::NullRenderer>(

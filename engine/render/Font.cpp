@@ -5,6 +5,7 @@
 #include FT_MODULE_H
 
 #include <cstring>
+#include <vector>
 
 #include "engine/render/detail/RenderLog.h"
 
@@ -12,11 +13,17 @@ namespace engine {
 
 const char* Font::DEFAULT_PATH = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 const char* Font::FALLBACK_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char* const Font::SCRIPTS_PATHS[2] = {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                                            "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"};
 
 struct Font::FreeTypeState {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    std::vector<FT_Face> scripts;
     ~FreeTypeState() {
+        for (FT_Face s : scripts) {
+            FT_Done_Face(s);
+        }
         if (face != nullptr) {
             FT_Done_Face(face);
         }
@@ -43,6 +50,14 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
     FT_UInt spread = SPREAD;
     FT_Property_Set(ft.library, "bsdf", "spread", &spread);
     FT_Set_Pixel_Sizes(ft.face, 0, BASE_SIZE);
+    // Optional: without them those scripts read as '?'.
+    for (const char* scriptsPath : SCRIPTS_PATHS) {
+        FT_Face scripts = nullptr;
+        if (path != scriptsPath && FT_New_Face(ft.library, scriptsPath, 0, &scripts) == 0) {
+            FT_Set_Pixel_Sizes(scripts, 0, BASE_SIZE);
+            ft.scripts.push_back(scripts);
+        }
+    }
     const FT_Size_Metrics& sm = ft.face->size->metrics;
     font->m_ascender = static_cast<float>(FT_MulFix(ft.face->ascender, sm.y_scale)) / 64.0f;
     font->m_descender = static_cast<float>(FT_MulFix(ft.face->descender, sm.y_scale)) / 64.0f;
@@ -101,7 +116,19 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 bool Font::Rasterise(char32_t cp, GlyphInfo& out) {
-    FT_Face face = m_ft->face;
+    if (RasteriseFrom(m_ft->face, cp, out)) {
+        return true;
+    }
+    for (FT_Face scripts : m_ft->scripts) {
+        if (RasteriseFrom(scripts, cp, out)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Font::RasteriseFrom(void* faceHandle, char32_t cp, GlyphInfo& out) {
+    FT_Face face = static_cast<FT_Face>(faceHandle);
     FT_UInt index = FT_Get_Char_Index(face, cp);
     if (index == 0 && cp != U' ') {
         return false;

@@ -34,9 +34,13 @@ public:
     static std::unique_ptr<Font> LoadDefault();
     static const char* DEFAULT_PATH;
     static const char* FALLBACK_PATH;
+    // Faces with the scripts the main one lacks (Han and kana, then Hangul), asked in turn for a
+    // glyph the main face does not have; those not installed are passed over.
+    static const char* const SCRIPTS_PATHS[2];
 
     const std::string& Path() const { return m_path; }
-    // Codepoints the face lacks map to '?', then to an empty glyph.
+    // Codepoints the face lacks come from the scripts face when it has them, else map to '?', then
+    // to an empty glyph.
     const GlyphInfo& Glyph(char32_t codepoint);
     // Rasterises these glyphs now rather than on first use (a start-up can do it while the window
     // opens). Not safe alongside any other use of the font.
@@ -58,6 +62,7 @@ public:
 private:
     Font() = default;
     bool Rasterise(char32_t codepoint, GlyphInfo& out);
+    bool RasteriseFrom(void* face, char32_t codepoint, GlyphInfo& out);
 
     struct FreeTypeState;
     std::unique_ptr<FreeTypeState> m_ft;

@@ -15,6 +15,7 @@
 #include "game/persistence/settings/GameSettingsEvents.h"
 #include "game/persistence/store/CorvaneCollections.h"
 #include "game/persistence/store/SaveKeys.h"
+#include "game/util/math/GameRandom.h"
 
 #include <algorithm>
 
@@ -541,9 +542,10 @@ std::vector<ObjectCustomisationManager::Item*> ObjectCustomisationManager::GetRa
             continue;
         }
         const int n = static_cast<int>(pool.size());
-        const int count = IsMultiEquip(category) ? m_random.RangeInt(0, n) : 1;
+        TQCore::IRandomSource& random = TQCore::GameRandom::Shared();
+        const int count = IsMultiEquip(category) ? TQCore::GameRandom::RangeInt(random, 0, n - 1) : 1;
         for (int k = 0; k < count && !pool.empty(); ++k) {
-            const int at = m_random.RangeInt(0, static_cast<int>(pool.size()));
+            const int at = TQCore::GameRandom::RangeInt(random, 0, static_cast<int>(pool.size()) - 1);
             picked.push_back(pool[static_cast<std::size_t>(at)]);
             pool.erase(pool.begin() + at);
         }

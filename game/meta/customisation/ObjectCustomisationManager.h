@@ -17,7 +17,6 @@
 #include "game/core/SceneSingleton.h"
 #include "game/meta/cosmetics/ItemInventory.h"
 #include "game/meta/rewards/IProgressRewardable.h"
-#include "game/util/math/RandomSource.h"
 
 #include <map>
 #include <string>
@@ -94,7 +93,8 @@ public:
     bool CanAffordRandomUnlock(const Category* category) const;
     bool CanAffordAnyRandomUnlock() const;
     Item* FindMostExpensiveAffordableItem() const;
-    // Per category one item (a multi-equip category: from 0 to n - 1 of them), distinct, at random.
+    // Per category one item (a multi-equip category: from 0 to n - 1 of them), distinct, drawn from the
+    // run's shared random source.
     std::vector<Item*> GetRandomItems();
 
     const ItemInventory& GetInventory() const { return m_inventory; }
@@ -133,7 +133,6 @@ private:
     Category* m_tabToUse = nullptr;
     bool m_forceTab = false;
     ItemInventory m_inventory;
-    TQCore::SeededRandom m_random = TQCore::RunSeed::Make(0x0C1D0ull);
     int m_settingsListener = -1;
 };
 

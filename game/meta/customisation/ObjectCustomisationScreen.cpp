@@ -20,6 +20,7 @@
 #include "game/persistence/Corvane.h"
 #include "game/util/animation/AnimationDeadline.h"
 #include "game/util/animation/AnimatorHelper.h"
+#include "game/util/math/GameRandom.h"
 #include "game/util/text/NumberFormat.h"
 
 namespace TQGameplay {
@@ -244,7 +245,9 @@ engine::Routine ObjectCustomisationScreen::RandomUnlock() {
     RefreshRandomValues();
     const std::vector<engine::Handle<ObjectCustomisationUIItem>> buttons = m_availableRandomUnlockButtons;
     const int n = static_cast<int>(buttons.size());
-    const int picked = m_random.RangeInt(0, n);
+    TQCore::IRandomSource& random =
+        m_ownRandom ? static_cast<TQCore::IRandomSource&>(*m_ownRandom) : TQCore::GameRandom::Shared();
+    const int picked = TQCore::GameRandom::RangeInt(random, 0, n - 1);
     // The highlight goes round from the pick, slower each loop, and stops on it.
     for (int loop = 1; loop <= m_numberLoops; ++loop) {
         for (int j = 0; j < n; ++j) {

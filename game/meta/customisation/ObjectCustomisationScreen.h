@@ -2,7 +2,8 @@
 // The customisation shop: a tab per category and a button per item of the open tab, with the random
 // unlock of the open category (its current price, shown when more than m_minButtonsAvailable of its
 // random items are still locked, pressable when affordable). The random unlock sweeps a highlight
-// over those buttons, slowing loop by loop, lands on one drawn from the run's seed, pays the price,
+// over those buttons, slowing loop by loop, lands on one drawn from the run's shared random source
+// (seeded by --seed), pays the price,
 // unlocks and puts the item on, and raises the category's price. A shop button's press blocks input
 // for a moment.
 //
@@ -23,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +72,8 @@ public:
     int AvailableRandomUnlocks() const { return static_cast<int>(m_availableRandomUnlockButtons.size()); }
     bool IsRandomUnlockRunning() const { return m_randomRunning; }
     bool IsInputBlocked() const;
-    void SetRandomSeed(std::uint64_t seed) { m_random = TQCore::SeededRandom(seed); }
+    // A generator of its own instead of the run's shared one (tests).
+    void SetRandomSeed(std::uint64_t seed) { m_ownRandom.emplace(seed); }
 
 private:
     void CreateTabs();
@@ -102,7 +105,7 @@ private:
     engine::RoutineHandle m_blockRoutine;
     bool m_randomRunning = false;
     bool m_listening = false;
-    TQCore::SeededRandom m_random = TQCore::RunSeed::Make(0x5A0D0Cull);
+    std::optional<TQCore::SeededRandom> m_ownRandom;
     ClickListener m_randomClick;
 };
 

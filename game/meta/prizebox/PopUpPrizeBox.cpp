@@ -22,6 +22,7 @@
 #include "game/persistence/store/SaveKeys.h"
 #include "game/util/animation/AnimatorHelper.h"
 #include "game/util/audio/AudioSoundList.h"
+#include "game/util/math/GameRandom.h"
 
 #include <algorithm>
 
@@ -244,7 +245,9 @@ engine::Routine PopUpPrizeBox::Wiggle() {
         if (m_cells.empty()) {
             continue;
         }
-        const int pick = m_random.RangeInt(0, static_cast<int>(m_cells.size()));
+        TQCore::IRandomSource& random =
+            m_ownRandom ? static_cast<TQCore::IRandomSource&>(*m_ownRandom) : TQCore::GameRandom::Shared();
+        const int pick = TQCore::GameRandom::RangeInt(random, 0, static_cast<int>(m_cells.size()) - 1);
         if (PrizeBoxCell* cell = m_cells[static_cast<std::size_t>(pick)].Get()) {
             cell->Wiggle();
         }

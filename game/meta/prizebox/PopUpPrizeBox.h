@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,8 @@ public:
     bool IsOfferShown() const;
     bool IsCloseButtonShown() const;
     PrizeBoxCell* GetCell(int index) const;
-    void SetRandomSeed(std::uint64_t seed) { m_random = TQCore::SeededRandom(seed); }
+    // A generator of its own for the shakes instead of the run's shared one (tests).
+    void SetRandomSeed(std::uint64_t seed) { m_ownRandom.emplace(seed); }
 
 private:
     // The value of the next opening: coins, or COSMETIC_VALUE.
@@ -125,7 +127,7 @@ private:
     bool m_forceCosmeticApplied = false;
     bool m_collected = false;
     engine::RoutineHandle m_closeDelay;
-    TQCore::SeededRandom m_random = TQCore::RunSeed::Make(0x9812E0ull);
+    std::optional<TQCore::SeededRandom> m_ownRandom;
     ClickListener m_moreKeys;
     ClickListener m_close;
 

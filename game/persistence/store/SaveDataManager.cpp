@@ -35,6 +35,16 @@ void SaveDataManager::AddBucket(std::unique_ptr<BucketBase> bucket) {
     m_buckets.push_back(std::move(bucket));
 }
 
+void SaveDataManager::AddStartedBucket(std::unique_ptr<BucketBase> bucket) {
+    if (!bucket || m_storageKeyBucketDict.count(bucket->GetBucketKey()) != 0) {
+        return;
+    }
+    BucketBase* added = bucket.get();
+    AddBucket(std::move(bucket));
+    added->AddKeys(m_keyBucketDict);
+    LoadBucket(*added);
+}
+
 void SaveDataManager::Start(IProjectSaveData* project) {
     AddBucket(std::make_unique<BucketGameCore>());
     AddBucket(std::make_unique<BucketUseStats>());

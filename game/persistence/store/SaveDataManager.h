@@ -33,6 +33,9 @@ public:
     void Start(IProjectSaveData* project);
     // A bucket whose storage key is already present is not added twice.
     void AddBucket(std::unique_ptr<BucketBase> bucket);
+    // Adds a bucket to a started store, for a feature that keeps its keys only where it is used: its
+    // keys are registered and its entry is loaded as Start would have. Not added twice.
+    void AddStartedBucket(std::unique_ptr<BucketBase> bucket);
 
     // Reads never write. A full key holding a value of another kind answers the default.
     std::int32_t GetInt(std::string_view bucketKey, std::int32_t defaultValue,

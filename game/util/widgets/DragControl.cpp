@@ -9,20 +9,6 @@ namespace TQCore {
 
 WC_REGISTER_COMPONENT(DragControl);
 
-namespace {
-
-// The first finger down, or the mouse.
-bool PointerPosition(engine::Vec2& out) {
-    const auto& pointers = engine::Input::GetPointers();
-    if (pointers.empty()) {
-        return false;
-    }
-    out = pointers.front().position;
-    return true;
-}
-
-} // namespace
-
 void DragControl::Fields(engine::FieldSet& f) {
     f.Field("m_deadZone", m_deadZone);
     f.Field("m_factor", m_factor);
@@ -59,7 +45,7 @@ IDragControllable* DragControl::GetControllable() const {
 }
 
 void DragControl::ResetOffset() {
-    PointerPosition(m_initialMousePress);
+    TouchArea::PrimaryPointer(m_initialMousePress);
     m_moving = false;
 }
 
@@ -71,7 +57,7 @@ void DragControl::TouchArea_Input(TouchArea::PressType press) {
     if (press == TouchArea::PressType::DOWN) {
         m_mouseDown = true;
         controllable->ControlStart();
-        PointerPosition(m_initialMousePress);
+        TouchArea::PrimaryPointer(m_initialMousePress);
     } else {
         m_mouseDown = false;
         m_moving = false;
@@ -83,7 +69,7 @@ void DragControl::Update() {
     IDragControllable* controllable = GetControllable();
     engine::Vec2 pointer;
     const float width = engine::Input::GetScreenSize().x;
-    if (!m_mouseDown || !controllable || width <= 0 || !PointerPosition(pointer)) {
+    if (!m_mouseDown || !controllable || width <= 0 || !TouchArea::PrimaryPointer(pointer)) {
         return;
     }
     const engine::Vec2 d = (pointer - m_initialMousePress) / width;

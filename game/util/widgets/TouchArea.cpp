@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/input/Input.h"
 
 #include <algorithm>
 
@@ -11,6 +12,15 @@ WC_REGISTER_COMPONENT(TouchArea);
 
 void TouchArea::Fields(engine::FieldSet& f) {
     f.Field("m_supportMultiTouch", m_supportMultiTouch);
+}
+
+bool TouchArea::PrimaryPointer(engine::Vec2& out) {
+    const auto& pointers = engine::Input::GetPointers();
+    if (pointers.empty()) {
+        return false;
+    }
+    out = pointers.front().position;
+    return true;
 }
 
 void TouchArea::SendInputEvent(PressType press) {

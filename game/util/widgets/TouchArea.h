@@ -9,6 +9,7 @@
 // releases.
 //
 // Authored fields: "m_supportMultiTouch" (default true).
+#include "engine/core/Math.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiComponent.h"
 #include "game/core/events/GameplayEvent.h"
@@ -35,6 +36,8 @@ public:
     // Marks the shared state and raises the input event.
     static void SendInputEvent(PressType press);
     static bool IsInputDown() { return s_pressed; }
+    // Where the first finger (or the mouse) is now, for the drag readers; false with no pointer.
+    static bool PrimaryPointer(engine::Vec2& out);
     static void SubscribeInput(const InputDelegate& callback) { s_input.Subscribe(callback); }
     static void UnsubscribeInput(const InputDelegate& callback) { s_input.Unsubscribe(callback); }
 

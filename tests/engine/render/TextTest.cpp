@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/Font.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/TextLayout.h"
@@ -52,8 +54,9 @@ TEST_F(TextTest, MeasureScalesWithSizeAndLength) {
     EXPECT_GT(TextLayout::Measure(F(), "  Barrels", 20).x, small.x);
     Vec2 two = TextLayout::Measure(F(), "Barrels\nCans", 20);
     EXPECT_NEAR(two.y - small.y, F().LineHeight() * 20 / Font::BASE_SIZE, 0.01f);
-    // Unknown code points fall back to '?' rather than vanishing.
-    EXPECT_NEAR(TextLayout::Measure(F(), "\xE4\xB8\x80", 20).x, TextLayout::Measure(F(), "?", 20).x, 0.01f);
+    // Code points no face has fall back to '?' rather than vanishing.
+    EXPECT_NEAR(TextLayout::Measure(F(), "\xF4\x8F\xBF\xBD", 20).x, TextLayout::Measure(F(), "?", 20).x,
+                0.01f);
 }
 
 TEST_F(TextTest, AlignmentPlacesTheLinesInTheBox) {
@@ -144,6 +147,23 @@ TEST_F(TextTest, GlyphsLandInTheAtlasOnce) {
     int cx = static_cast<int>((l.u0 + l.u1) * 0.5f * Font::ATLAS_SIZE);
     int cy = static_cast<int>((l.v0 + l.v1) * 0.5f * Font::ATLAS_SIZE);
     EXPECT_GT(F().AtlasPixels()[static_cast<size_t>(cy) * Font::ATLAS_SIZE + cx], 128);
+}
+
+// Names in Han, kana and Hangul come from the scripts face; what no face has still reads as '?'.
+TEST_F(TextTest, OtherScriptsComeFromTheScriptsFace) {
+    for (const char* path : Font::SCRIPTS_PATHS) {
+        if (!std::filesystem::exists(path)) {
+            GTEST_SKIP() << path << " is not installed";
+        }
+    }
+    const GlyphInfo question = F().Glyph(U'?');
+    for (char32_t cp : {U'\u5FD7', U'\u306F', U'\uBBFC'}) {
+        const GlyphInfo& g = F().Glyph(cp);
+        EXPECT_TRUE(g.visible) << static_cast<uint32_t>(cp);
+        EXPECT_NE(g.u0, question.u0) << "its own glyph, not the '?'";
+    }
+    const GlyphInfo& none = F().Glyph(U'\U0010FFFD');
+    EXPECT_EQ(none.u0, question.u0);
 }
 
 TEST_F(TextTest, BatchSplitsDrawsOnlyWhereStateChanges) {
