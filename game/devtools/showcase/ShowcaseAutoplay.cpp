@@ -77,7 +77,7 @@ void ShowcaseAutoplay::OnDestroy() {
 
 void ShowcaseAutoplay::Say(const std::string& line) {
     if (m_settings.logSteps) {
-        engine::Log("showcase: " + line);
+        engine::Log("showcase: [" + std::to_string(engine::Time::FrameCount()) + "] " + line);
     }
     if (m_caption) {
         m_caption->Show("Autoplay: " + line);

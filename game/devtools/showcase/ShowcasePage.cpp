@@ -21,5 +21,6 @@ void ShowcaseStep::Fields(engine::FieldSet& f) {
 void ShowcasePage::Fields(engine::FieldSet& f) {
     f.Field("m_title", m_title);
     f.Field("m_order", m_order);
+    f.Field("m_showsScene", m_showsScene);
     f.StructList("m_tour", m_tour);
 }

@@ -39,9 +39,12 @@ public:
     const std::string& GetTitle() const { return m_title; }
     int GetOrder() const { return m_order; }
     const std::vector<ShowcaseStep>& GetTour() const { return m_tour; }
+    // The page shows the scene through its card (m_showsScene): the book lifts its sky backdrop.
+    bool ShowsScene() const { return m_showsScene; }
 
 private:
     std::string m_title;
     int m_order = 0;
+    bool m_showsScene = false;
     std::vector<ShowcaseStep> m_tour;
 };
