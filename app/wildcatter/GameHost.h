@@ -1,4 +1,5 @@
 #pragma once
+#include "FrameTrace.h"
 #include "Options.h"
 #include "RunTracker.h"
 
@@ -22,6 +23,7 @@ class UiSystem;
 }
 struct RenderResources;
 } // namespace engine
+class FocusPause;
 
 // Owns the world for one run of the game: set-up (window, renderer, input or the headless stand-ins),
 // the frame loop, screenshots, the report, shutdown.
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<engine::IRenderer> m_renderer;
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<RunTracker> m_tracker;
+    std::unique_ptr<FrameTrace> m_frameTrace;
     std::unique_ptr<engine::RenderSystem> m_renderSystem;
     std::unique_ptr<engine::InputSystem> m_input;
     std::unique_ptr<engine::ISystem> m_headlessInput;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<engine::AnimationSystem> m_animation;
     std::unique_ptr<engine::ui::UiSystem> m_ui;
     std::unique_ptr<engine::AudioSystem> m_audio;
+    std::unique_ptr<FocusPause> m_focusPause;
     int64_t m_frames = 0;
     std::unique_ptr<engine::QualityProbe> m_qualityProbe;
     bool m_videoHeld = false; // the video subsystem, kept up from the display check to the end

@@ -42,7 +42,15 @@ bool NavCrowd::Bind() {
     if (m_solver && m_boundVersion == m_mesh->Version()) {
         return true;
     }
+    // A rebaked mesh (something built, moved or gone) must not make walkers forget where they go.
+    struct Resume {
+        NavAgent::Motion motion;
+        Vec3 target;
+    };
+    std::vector<Resume> resume;
+    resume.reserve(m_agents.size());
     for (NavAgent* a : m_agents) {
+        resume.push_back({a->m_index >= 0 ? a->m_motion : NavAgent::Motion::Idle, a->m_pathEnd});
         a->Leave();
     }
     dtFreeCrowd(m_solver);
@@ -54,8 +62,17 @@ bool NavCrowd::Bind() {
         return false;
     }
     m_boundVersion = m_mesh->Version();
-    for (NavAgent* a : m_agents) {
+    for (size_t i = 0; i < m_agents.size(); ++i) {
+        NavAgent* a = m_agents[i];
         a->Join(*m_solver);
+        if (!a->IsOnNavMesh()) {
+            continue;
+        }
+        if (resume[i].motion == NavAgent::Motion::Moving) {
+            a->Request(*m_solver, resume[i].target);
+        } else if (resume[i].motion == NavAgent::Motion::Arrived) {
+            a->Halt(*m_solver, NavAgent::Motion::Arrived);
+        }
     }
     return true;
 }

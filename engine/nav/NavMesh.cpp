@@ -8,6 +8,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -76,6 +77,40 @@ std::optional<Vec3> NavMesh::SamplePosition(const Vec3& p, float maxDistance) co
         return std::nullopt;
     }
     return hit;
+}
+
+bool NavMesh::Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit) const {
+    hit = {to, Vec3::Distance(from, to), false};
+    if (!m_query || !from.IsFinite() || !to.IsFinite()) {
+        return false;
+    }
+    const float start[3] = {from.x, from.y, from.z};
+    const float end[3] = {to.x, to.y, to.z};
+    // Within a character's height above or below the surface counts as standing on it.
+    const float extents[3] = {0.5f, 2.0f, 0.5f};
+    dtQueryFilter filter;
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(m_query->findNearestPoly(start, extents, &filter, &ref, nearest)) || ref == 0 ||
+        std::fabs(nearest[0] - from.x) > 1e-3f || std::fabs(nearest[2] - from.z) > 1e-3f) {
+        hit = {from, 0, true};
+        return true;
+    }
+    constexpr int MAX_POLYS = 64;
+    dtPolyRef polys[MAX_POLYS];
+    int count = 0;
+    float t = 0;
+    float normal[3];
+    if (dtStatusFailed(m_query->raycast(ref, start, end, &filter, &t, normal, polys, &count, MAX_POLYS))) {
+        hit = {from, 0, true};
+        return true;
+    }
+    if (t > 1.0f) {
+        return false; // reached `to`
+    }
+    const Vec3 stop = from + (to - from) * t;
+    hit = {stop, Vec3::Distance(from, stop), true};
+    return true;
 }
 
 } // namespace engine

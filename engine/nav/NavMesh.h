@@ -42,6 +42,13 @@ public:
     static bool SamplePosition(const Vec3& source, NavMeshHit& hit, float maxDistance,
                                int areaMask = ALL_AREAS);
 
+    // Walks the mesh straight from `from` towards `to`. True when an edge of the mesh (the outline of an
+    // obstacle or the mesh's own border) stops it first, with `hit.position` where it stopped; false,
+    // with `hit.position` = `to`, when the way is clear. A `from` off the mesh is stopped where it is.
+    bool Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit) const;
+    // The same on the current world's mesh; without a mesh nothing stops the way (false, `to`).
+    static bool Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit, int areaMask);
+
     dtNavMesh* Detour() const { return m_mesh.get(); }
     dtNavMeshQuery* Query() const { return m_query.get(); }
 

@@ -5,10 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshGround.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
@@ -28,6 +30,8 @@ void NavMeshSurface::Fields(FieldSet& f) {
     f.Field("m_cellHeight", m_cellHeight);
     f.Field("m_collectChildren", m_collectChildren);
     f.Field("m_layers", m_layers);
+    f.Field("m_rebakeWhenObstaclesChange", m_rebakeWhenObstaclesChange);
+    f.Field("m_rebakeSettleSeconds", m_rebakeSettleSeconds);
 }
 
 NavBakeSettings NavMeshSurface::GetSettings() const {
@@ -90,6 +94,10 @@ NavBakeInput NavMeshSurface::CollectSources() const {
 
 bool NavMeshSurface::Bake() {
     auto start = std::chrono::steady_clock::now();
+    if (const PhysicsSystem* physics = PhysicsSystem::Current()) {
+        m_bakedObstacles = m_seenObstacles = physics->StaticObstacleVersion();
+    }
+    m_settled = 0;
     bool ok = m_mesh.Bake(CollectSources(), GetSettings());
     m_lastBakeMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -111,6 +119,26 @@ int NavMeshSurface::BakeAll() {
         baked += s->Bake() ? 1 : 0;
     }
     return baked;
+}
+
+void NavMeshSurface::Update() {
+    const PhysicsSystem* physics = PhysicsSystem::Current();
+    if (!m_rebakeWhenObstaclesChange || !m_mesh.IsBaked() || !physics) {
+        return;
+    }
+    const std::uint32_t now = physics->StaticObstacleVersion();
+    if (now == m_bakedObstacles) {
+        return;
+    }
+    if (now != m_seenObstacles) {
+        m_seenObstacles = now;
+        m_settled = 0;
+        return;
+    }
+    m_settled += Time::UnscaledDeltaTime();
+    if (m_settled >= m_rebakeSettleSeconds) {
+        Bake();
+    }
 }
 
 void NavMeshSurface::OnDisable() {

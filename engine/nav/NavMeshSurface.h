@@ -1,10 +1,14 @@
 #pragma once
 // Bakes the scene's navigation mesh from its NavMeshGround boxes and its static solid colliders.
-// The program calls Bake() once its scene has loaded (and again whenever it wants a fresh mesh).
+// The program calls Bake() once its scene has loaded (and again whenever it wants a fresh mesh). With
+// "m_rebakeWhenObstaclesChange" a baked surface bakes again by itself once the static obstacles have
+// changed (something solid built, moved or gone) and then stayed put for "m_rebakeSettleSeconds" of
+// real time, so a growing building costs one bake, not one a frame.
 #include "engine/core/Component.h"
 #include "engine/nav/NavBakeInput.h"
 #include "engine/nav/NavMesh.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,11 +29,16 @@ public:
     NavBakeInput CollectSources() const;
 
     const NavMesh& GetNavMesh() const { return m_mesh; }
+    void SetRebakeWhenObstaclesChange(bool rebake, float settleSeconds) {
+        m_rebakeWhenObstaclesChange = rebake;
+        m_rebakeSettleSeconds = settleSeconds;
+    }
     NavBakeSettings GetSettings() const;
     // How long the last bake took, collecting included.
     double LastBakeMilliseconds() const { return m_lastBakeMs; }
 
     void Fields(FieldSet& f) override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -47,8 +56,14 @@ private:
     // Object layer names to take obstacles from; empty takes every layer.
     std::vector<std::string> m_layers;
 
+    bool m_rebakeWhenObstaclesChange = false;
+    float m_rebakeSettleSeconds = 0.5f;
+
     NavMesh m_mesh;
     double m_lastBakeMs = 0;
+    std::uint32_t m_bakedObstacles = 0; // the physics' obstacle version the mesh was baked from
+    std::uint32_t m_seenObstacles = 0;
+    float m_settled = 0;
 };
 
 } // namespace engine

@@ -87,4 +87,14 @@ bool NavMesh::SamplePosition(const Vec3& source, NavMeshHit& hit, float maxDista
     return true;
 }
 
+bool NavMesh::Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit, int /*areaMask*/) {
+    NavSystem* nav = NavSystem::Current();
+    const NavMesh* mesh = nav ? nav->GetNavMesh() : nullptr;
+    if (!mesh || !mesh->IsBaked()) {
+        hit = {to, Vec3::Distance(from, to), false};
+        return false;
+    }
+    return mesh->Raycast(from, to, hit);
+}
+
 } // namespace engine

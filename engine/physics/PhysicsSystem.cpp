@@ -224,6 +224,7 @@ void PhysicsSystem::Bind(Collider& c) {
     c.m_sent = desc;
     c.m_syncedVersion = c.GetTransform()->GetVersion();
     m_colliders.push_back(&c);
+    NoteObstacleChange(c);
 }
 
 void PhysicsSystem::Unbind(Collider& c) {
@@ -238,6 +239,7 @@ void PhysicsSystem::Unbind(Collider& c) {
     c.m_id = ColliderId::None;
     c.m_ownBody = BodyId::None;
     EraseValue(m_colliders, &c);
+    NoteObstacleChange(c);
 }
 
 void PhysicsSystem::Forget(Collider& c) {
@@ -263,6 +265,26 @@ void PhysicsSystem::Refresh(Collider& c) {
         c.m_sent = desc;
     }
     c.m_syncedVersion = c.GetTransform()->GetVersion();
+    NoteObstacleChange(c);
+}
+
+void PhysicsSystem::NoteObstacleChange(Collider& c) {
+    // Only what a static obstacle looks like in the world counts: an animator writing the same pose
+    // every frame changes nothing.
+    const bool obstacle = c.m_id != ColliderId::None && !c.IsTrigger() && !c.m_owner.Get();
+    if (!obstacle) {
+        if (c.m_wasObstacle) {
+            c.m_wasObstacle = false;
+            ++m_staticObstacleVersion;
+        }
+        return;
+    }
+    const ColliderDesc world = c.GetWorldShape();
+    if (!c.m_wasObstacle || !SameShape(world, c.m_obstacleShape)) {
+        c.m_wasObstacle = true;
+        c.m_obstacleShape = world;
+        ++m_staticObstacleVersion;
+    }
 }
 
 void PhysicsSystem::Rebind(Collider& c, Rigidbody* owner) {

@@ -60,6 +60,10 @@ public:
     // The collider with that id, or null.
     Collider* Find(ColliderId id) const;
 
+    // Grows whenever a solid collider without a rigid body (a static obstacle) appears, goes, moves or
+    // changes shape, so whatever is built from the obstacles (a navigation mesh) can tell it is stale.
+    std::uint32_t StaticObstacleVersion() const { return m_staticObstacleVersion; }
+
     PhysicsWorld& GetWorld() { return m_world; }
     std::size_t BoundColliderCount() const { return m_colliders.size(); }
     std::size_t BoundBodyCount() const { return m_bodies.size(); }
@@ -87,6 +91,7 @@ private:
     void Deliver(TriggerEventKind kind, std::uint64_t selfKey, std::uint64_t otherKey);
     Collider* Lookup(std::uint64_t key) const;
     void SetDefaultMatrix();
+    void NoteObstacleChange(Collider& collider);
 
     World& m_host;
     PhysicsWorld m_world;
@@ -98,6 +103,7 @@ private:
     std::vector<TriggerEvent> m_events; // the notices being delivered, kept between steps
     bool m_delivering = false;
     uint64_t m_parentingSeen = ~0ull; // Transform::ParentingVersion() at the last collider sync
+    std::uint32_t m_staticObstacleVersion = 0;
 };
 
 } // namespace engine

@@ -15,6 +15,9 @@ struct MeshDrawItem {
     PropertyBlock properties; // per-renderer colour overrides
     bool castShadows = true;
     bool receiveShadows = true;
+    // Where something else hides this mesh, its outline shows through in this flat colour; alpha 0
+    // (the default) never.
+    Color xray{0, 0, 0, 0};
 };
 
 class DrawList {

@@ -153,9 +153,27 @@ void GlRenderer::Prepare(const RenderFrame& frame, const Camera& camera) {
         inst.emission[2] = emission.b;
         inst.flags[0] = mat->unlit ? 1.0f : 0.0f;
         inst.flags[1] = item.receiveShadows && mat->receiveShadows ? 1.0f : 0.0f;
+        d.xrayOwner = item.xray.a > 0 && d.visible && !d.transparent;
         d.instance = static_cast<uint32_t>(m_scratch.size());
         m_scratch.push_back(inst);
         m_draws.push_back(d);
+        if (d.xrayOwner) {
+            PreparedDraw outline = d;
+            outline.xrayOwner = false;
+            outline.silhouette = true;
+            outline.transparent = true;
+            outline.castShadows = false;
+            inst.albedo[0] = item.xray.r;
+            inst.albedo[1] = item.xray.g;
+            inst.albedo[2] = item.xray.b;
+            inst.albedo[3] = item.xray.a;
+            inst.emission[0] = inst.emission[1] = inst.emission[2] = 0;
+            inst.flags[0] = 1.0f;
+            inst.flags[1] = 0.0f;
+            outline.instance = static_cast<uint32_t>(m_scratch.size());
+            m_scratch.push_back(inst);
+            m_draws.push_back(outline);
+        }
     }
 }
 
@@ -186,9 +204,12 @@ void GlRenderer::BuildRuns(std::vector<uint32_t>& order, std::vector<Run>& runs)
     }
 }
 
-void GlRenderer::DrawRuns(const std::vector<Run>& runs, bool depthOnly) {
+void GlRenderer::DrawRuns(const std::vector<Run>& runs, bool depthOnly, bool transparent, bool opaque) {
     bool blending = false;
     for (const Run& r : runs) {
+        if ((r.transparent && !transparent) || (!r.transparent && !opaque)) {
+            continue;
+        }
         if (!depthOnly && r.transparent && !blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -232,9 +253,20 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const Camera& camera) {
     glCullFace(GL_BACK);
     // The view keeps +X on the right, which mirrors a right-handed world: front faces turn clockwise.
     glFrontFace(GL_CW);
-    DrawRuns(m_visibleRuns, false);
-    for (const Run& r : m_visibleRuns) {
-        m_stats.meshesDrawn += static_cast<int>(r.count);
+    // Opaque first; then the outlines of x-ray meshes wherever that hides them (they write no depth),
+    // then those meshes themselves, covering their own outlines where they show; see-through last.
+    DrawRuns(m_visibleRuns, false, false, true);
+    if (!m_silhouetteRuns.empty()) {
+        glDepthFunc(GL_GREATER);
+        DrawRuns(m_silhouetteRuns, false);
+        glDepthFunc(GL_LEQUAL);
+    }
+    DrawRuns(m_ownerRuns, false);
+    DrawRuns(m_visibleRuns, false, true, false);
+    for (const std::vector<Run>* runs : {&m_visibleRuns, &m_ownerRuns}) {
+        for (const Run& r : *runs) {
+            m_stats.meshesDrawn += static_cast<int>(r.count);
+        }
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -291,9 +323,15 @@ void GlRenderer::OrderDraws(const Camera& camera, const SceneLighting& lighting,
         m_lightViewProj = FitLight(camera, lighting, m_shadowMap.Size());
         lightFrustum = Frustum::FromMatrix(m_lightViewProj);
     }
+    m_silhouetteOrder.clear();
+    m_ownerOrder.clear();
     for (uint32_t i = 0; i < m_draws.size(); ++i) {
         const PreparedDraw& d = m_draws[i];
-        if (d.visible) {
+        if (d.silhouette) {
+            m_silhouetteOrder.push_back(i);
+        } else if (d.xrayOwner) {
+            m_ownerOrder.push_back(i);
+        } else if (d.visible) {
             m_visibleOrder.push_back(i);
         }
         // A caster outside the camera's view still throws a shadow into it: test it against the
@@ -311,6 +349,8 @@ void GlRenderer::OrderDraws(const Camera& camera, const SceneLighting& lighting,
     // Both passes draw from one instance buffer, uploaded once a frame.
     m_instances.clear();
     BuildRuns(m_visibleOrder, m_visibleRuns);
+    BuildRuns(m_silhouetteOrder, m_silhouetteRuns);
+    BuildRuns(m_ownerOrder, m_ownerRuns);
     BuildRuns(m_casterOrder, m_casterRuns);
     m_instanceBuffer.Upload(m_instances);
 }

@@ -54,6 +54,8 @@ private:
         bool transparent;
         bool visible;
         bool castShadows;
+        bool xrayOwner;  // drawn after the outlines of hidden parts, so it covers its own
+        bool silhouette; // the flat outline of an x-ray owner, drawn only where something hides it
     };
     struct Run {
         const GpuMesh* mesh;
@@ -62,7 +64,7 @@ private:
     };
     void Prepare(const RenderFrame& frame, const Camera& camera);
     void BuildRuns(std::vector<uint32_t>& order, std::vector<Run>& runs);
-    void DrawRuns(const std::vector<Run>& runs, bool depthOnly);
+    void DrawRuns(const std::vector<Run>& runs, bool depthOnly, bool transparent = true, bool opaque = true);
     void DrawMeshes(const RenderFrame& frame, const Camera& camera);
     // The steps of Render(), in order.
     void OrderDraws(const Camera& camera, const SceneLighting& lighting, bool shadows);
@@ -85,8 +87,8 @@ private:
     std::vector<PreparedDraw> m_draws;
     std::vector<MeshInstance> m_scratch;   // one per submitted item
     std::vector<MeshInstance> m_instances; // upload order: visible runs, then shadow caster runs
-    std::vector<uint32_t> m_visibleOrder, m_casterOrder;
-    std::vector<Run> m_visibleRuns, m_casterRuns;
+    std::vector<uint32_t> m_visibleOrder, m_casterOrder, m_silhouetteOrder, m_ownerOrder;
+    std::vector<Run> m_visibleRuns, m_casterRuns, m_silhouetteRuns, m_ownerRuns;
     Mat4 m_lightViewProj;
     bool m_shadowsValid = false;
     bool m_hasFrame = false;

@@ -16,6 +16,7 @@
 #include "game/machines/MachineEffectTimer.h"
 #include "game/machines/MachineProcessAnimator.h"
 #include "game/machines/MachineProductionTime.h"
+#include "game/machines/UpgradeSpot.h"
 #include "game/machines/extensions/MachineExtensionBase.h"
 #include "game/machines/extensions/MachineExtensionConnectorArea.h"
 #include "game/persistence/ConstructionAnalytics.h"
@@ -60,6 +61,7 @@ void MachineBase::Fields(engine::FieldSet& f) {
     f.Field("m_brokenMachine", m_brokenMachine);
     f.Field("m_particleBuild", m_particleBuild);
     f.Field("m_modelParent", m_modelParent);
+    f.Field("m_upgradeSpot", m_upgradeSpot);
 }
 
 void MachineBase::SetIdentity(std::string machineID, GameEnums::MachineType type,
@@ -406,6 +408,7 @@ void MachineBase::OnPurchased(int purchaseLevel, CharacterBase* buyer, bool purc
         return;
     }
     ReplaceModel(purchaseLevel);
+    UpgradeSpot::MoveAreaTo(m_purchaseArea.Get(), m_upgradeSpot.Get());
     if (StorageAreaOutput* output = m_storageAreaOutput.Get()) {
         output->ShowVisualArea(true);
     }

@@ -175,6 +175,8 @@ private:
     engine::TemplateRef m_brokenMachine;
     engine::Handle<engine::ParticleSystemComponent> m_particleBuild;
     engine::Handle<engine::Transform> m_modelParent;
+    // Where the purchase area goes once the model stands on its first spot.
+    engine::Handle<engine::Transform> m_upgradeSpot;
     engine::Handle<engine::GameObject> m_modelCurrent;
     engine::Handle<MachineContainer> m_container;
     float m_processingReduction = 0;

@@ -239,6 +239,10 @@ void PurchaseArea::FillData() {
     if (m_purchaseLevel < 0 || m_purchaseLevel >= static_cast<int>(m_purchasesAreaDataMultiple.size())) {
         return;
     }
+    // Past the first level the area improves what it built.
+    if (SpeechBubble* bubble = GetSpeechBubble()) {
+        bubble->SetUpgradeMark(m_purchaseLevel > 0);
+    }
     for (const PurchaseAreaData& requirement :
          m_purchasesAreaDataMultiple[m_purchaseLevel].GetPurchasesAreaData()) {
         AddRequirement(requirement);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/core/data/BarrelColourSelection.h"
 #include "game/core/data/ResourceItemData.h"
 #include "game/purchasing/SpeechBubbleAnimator.h"
@@ -23,6 +24,29 @@ void SpeechBubble::Fields(engine::FieldSet& f) {
     f.Field("m_rowParent", m_rowParent);
     f.Field("m_rowSpeechBubble", m_rowSpeechBubble);
     f.Field("m_animator", m_animator);
+    f.Field("m_subject", m_subject);
+    f.Field("m_subjectIcon", m_subjectIcon);
+    f.Field("m_subjectColor", m_subjectColor);
+    f.Field("m_upgradeMark", m_upgradeMark);
+}
+
+void SpeechBubble::Awake() {
+    engine::GameObject* subject = m_subject.Get();
+    if (!subject) {
+        return;
+    }
+    const bool shown = m_subjectIcon >= 0 && m_subjectIcon < static_cast<int>(engine::IconShape::Count);
+    subject->SetActive(shown);
+    if (auto* image = subject->GetComponent<engine::ui::Image>(); image && shown) {
+        image->SetIcon(static_cast<engine::IconShape>(m_subjectIcon));
+        image->SetColor(m_subjectColor);
+    }
+}
+
+void SpeechBubble::SetUpgradeMark(bool shown) {
+    if (engine::GameObject* mark = m_upgradeMark.Get()) {
+        mark->SetActive(shown && HasSubject());
+    }
 }
 
 SpeechBubbleAnimator* SpeechBubble::GetAnimator() const {

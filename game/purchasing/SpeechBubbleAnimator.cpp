@@ -4,7 +4,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/util/animation/AnimatorHelper.h"
+
+#include <algorithm>
+#include <cmath>
 
 WC_REGISTER_COMPONENT(SpeechBubbleAnimator);
 WC_REQUIRE_ANIMATION_STATES(SpeechBubbleAnimator, SpeechBubbleAnimator::ANIM_APPEAR,
@@ -15,6 +20,33 @@ WC_REQUIRE_ANIMATION_STATES(SpeechBubbleAnimator, SpeechBubbleAnimator::ANIM_APP
 
 void SpeechBubbleAnimator::Fields(engine::FieldSet& f) {
     f.Field("m_animator", m_animator);
+    f.Field("m_liftWhenNear", m_liftWhenNear);
+}
+
+void SpeechBubbleAnimator::Awake() {
+    m_baseHeight = GetTransform()->GetLocalPosition().y;
+}
+
+void SpeechBubbleAnimator::Update() {
+    const float target = m_lifted ? m_liftWhenNear : 0.0f;
+    if (m_lift == target) {
+        return;
+    }
+    const float step = std::fabs(m_liftWhenNear) / LIFT_TIME * engine::Time::DeltaTime();
+    m_lift = m_lift < target ? std::min(target, m_lift + step) : std::max(target, m_lift - step);
+    engine::Vec3 p = GetTransform()->GetLocalPosition();
+    p.y = m_baseHeight + m_lift;
+    GetTransform()->SetLocalPosition(p);
+}
+
+void SpeechBubbleAnimator::SetLifted(bool lifted, bool atOnce) {
+    m_lifted = lifted;
+    if (atOnce && m_lift != 0) {
+        m_lift = 0;
+        engine::Vec3 p = GetTransform()->GetLocalPosition();
+        p.y = m_baseHeight;
+        GetTransform()->SetLocalPosition(p);
+    }
 }
 
 TQCore::AnimatorHelper* SpeechBubbleAnimator::Helper() const {
@@ -43,6 +75,7 @@ bool SpeechBubbleAnimator::IsHiddenOrDisappearing() const {
 }
 
 void SpeechBubbleAnimator::PlayAppear(Callback finished) {
+    SetLifted(false, true);
     GetGameObject()->SetActive(true);
     Play(ANIM_APPEAR, CROSS_FADE_APPEAR, std::move(finished));
 }
@@ -87,6 +120,7 @@ void SpeechBubbleAnimator::ScaleUp() {
     if (IsHiddenOrDisappearing()) {
         return;
     }
+    SetLifted(true, false);
     Play(ANIM_INCREASESIZE, CROSS_FADE_SCALE);
 }
 
@@ -94,6 +128,7 @@ void SpeechBubbleAnimator::ScaleDown(bool isPulsing) {
     if (IsHiddenOrDisappearing()) {
         return;
     }
+    SetLifted(false, false);
     engine::Handle<SpeechBubbleAnimator> self(this);
     Play(ANIM_DECREASESIZE, CROSS_FADE_SCALE, [self, isPulsing]() {
         if (SpeechBubbleAnimator* animator = self.Get()) {
@@ -103,5 +138,6 @@ void SpeechBubbleAnimator::ScaleDown(bool isPulsing) {
 }
 
 void SpeechBubbleAnimator::PlayHidden() {
+    SetLifted(false, true);
     Play(ANIM_HIDDEN, 0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Appear, disappear, pulse and size animations of a speech bubble, played through its animator
 // helper on layer 0. The bubble object is this component's object: active from the appear until
-// the disappear has played.
+// the disappear has played. While scaled up (someone stands at its spot) it also rises by
+// "m_liftWhenNear", so it floats above whoever stands there instead of over them.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -29,9 +30,13 @@ public:
     static constexpr float CROSS_FADE_DISAPPEAR = 0.1f;
     static constexpr float CROSS_FADE_PULSE = 0.1f;
     static constexpr float CROSS_FADE_SCALE = 0.1f;
+    // Seconds the rise (or the fall back) takes.
+    static constexpr float LIFT_TIME = 0.2f;
 
-    // Authored: "m_animator" (AnimatorHelper; defaults to the one on this object).
+    // Authored: "m_animator" (AnimatorHelper; defaults to the one on this object), "m_liftWhenNear".
     void Fields(engine::FieldSet& f) override;
+    void Awake() override;
+    void Update() override;
 
     void PlayAppear(Callback finished);
     // Nothing happens (and finished is not called) when the bubble is hidden or already disappearing.
@@ -52,6 +57,12 @@ private:
     TQCore::AnimatorHelper* Helper() const;
     void Play(const char* state, float crossFade, Callback finished = nullptr);
 
+    void SetLifted(bool lifted, bool atOnce);
+
     engine::Handle<TQCore::AnimatorHelper> m_animator;
     std::string m_requested;
+    float m_liftWhenNear = 0;
+    float m_baseHeight = 0;
+    float m_lift = 0; // how far it has risen now
+    bool m_lifted = false;
 };

@@ -22,6 +22,7 @@ void MeshRenderer::Fields(FieldSet& f) {
     f.Field("m_unlit", m_unlit);
     f.Field("m_castShadows", m_castShadows);
     f.Field("m_receiveShadows", m_receiveShadows);
+    f.Field("m_xrayColor", m_xrayColor);
     f.StructList("m_colorOverrides", m_colorOverrides);
 }
 
@@ -147,6 +148,7 @@ void MeshRenderer::AppendTo(RenderFrame& frame, RenderResources& resources) {
     item.properties = m_block;
     item.castShadows = m_castShadows;
     item.receiveShadows = m_receiveShadows;
+    item.xray = m_xrayColor;
 }
 
 } // namespace engine

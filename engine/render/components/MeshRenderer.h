@@ -50,6 +50,10 @@ public:
     void SetCastShadows(bool v) { m_castShadows = v; }
     bool GetReceiveShadows() const { return m_receiveShadows; }
     void SetReceiveShadows(bool v) { m_receiveShadows = v; }
+    // Where something else hides the mesh its outline shows through in this flat colour ("m_xrayColor");
+    // alpha 0, the default, never.
+    Color GetXRayColor() const { return m_xrayColor; }
+    void SetXRayColor(const Color& c) { m_xrayColor = c; }
 
     // Clips drive the main colour ("_Color") and its alpha.
     int FindAnimatable(AnimatableKind kind, std::string_view channel) const override;
@@ -72,6 +76,7 @@ private:
     bool m_unlit = false;
     bool m_castShadows = true;
     bool m_receiveShadows = true;
+    Color m_xrayColor{0, 0, 0, 0};
     std::vector<ColorOverride> m_colorOverrides;
 
     std::vector<std::pair<PropertyId, Color>> m_overrides; // authored and code overrides

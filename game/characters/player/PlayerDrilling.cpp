@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/characters/player/Player.h"
@@ -12,6 +13,8 @@
 #include "game/persistence/Corvane.h"
 #include "game/util/audio/AudioSoundList.h"
 #include "game/util/tweens/RoutineUtils.h"
+
+#include <algorithm>
 
 WC_REGISTER_COMPONENT(PlayerDrilling);
 
@@ -47,6 +50,20 @@ engine::Vec3 PlayerDrilling::PushBackPoint(engine::Vec3 start, engine::Vec3 targ
         return target;
     }
     return target + away * (DRILL_PUSH_BACK_DIST / length);
+}
+
+engine::Vec3 PlayerDrilling::PushBackOnSurface(engine::Vec3 start, engine::Vec3 target) {
+    const engine::Vec3 full = PushBackPoint(start, target);
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::Raycast(target, full, hit, engine::NavMesh::ALL_AREAS)) {
+        return full;
+    }
+    // The surface's edge is only as exact as its cells: stop a little short of it.
+    const float along = std::max(0.0f, hit.distance - PUSH_BACK_CLEARANCE);
+    const engine::Vec3 way = full - target;
+    const float length = way.Length();
+    const engine::Vec3 stop = length > 1e-6f ? target + way * (along / length) : target;
+    return {stop.x, target.y, stop.z};
 }
 
 bool PlayerDrilling::StartDrilling(engine::Transform* drillingPoint, Callback enablePostDrillFxCallback,
@@ -98,7 +115,7 @@ engine::Routine PlayerDrilling::Sequence(engine::Vec3 deposit, Callback enablePo
 
     Corvane::TriggerHapticsBurst(10, 0.1f, TQHaptics::Haptics::HapticType::MEDIUM, false);
     Corvane::PlayOneShotSFX(Corvane::GetAudioSoundList().Drill);
-    const engine::Vec3 pushBack = PushBackPoint(start, target);
+    const engine::Vec3 pushBack = PushBackOnSurface(start, target);
     // The drill bites now; the push-back follows a little later.
     if (enablePostDrillFx) {
         enablePostDrillFx();

@@ -1,7 +1,7 @@
 #pragma once
 // The player's drilling of an oil deposit: step onto the crack, spin the drill, get pushed back out
-// on the side it came from. The deposit gets its drilled look when the spin starts and opens its
-// purchase area once the player can move again. Lives on the player's object.
+// on the side it came from, along the walkable surface. The deposit gets its drilled look when the spin
+// starts and opens its purchase area once the player can move again. Lives on the player's object.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -23,6 +23,8 @@ public:
     static constexpr float DRILL_PUSH_BACK_DIST = 6.0f;
     static constexpr float DRILL_PUSH_BACK_DELAY = 0.3f;
     static constexpr float DRILL_PUSH_BACK_TIME = 0.5f;
+    // How far short of an obstacle or the site's edge a push-back ends.
+    static constexpr float PUSH_BACK_CLEARANCE = 0.25f;
 
     // The drilling of that character, made on first use; null for anything but the player (workers
     // never drill).
@@ -36,6 +38,10 @@ public:
     // DRILL_PUSH_BACK_DIST from target towards start, at target's height; target itself when the two
     // stand on the same spot.
     static engine::Vec3 PushBackPoint(engine::Vec3 start, engine::Vec3 target);
+    // The push-back along the stage's navigation surface: it stops short where an obstacle or the
+    // site's edge cuts the way (a deposit next to a built pump jack, one near the edge of the site).
+    // Without a surface, PushBackPoint.
+    static engine::Vec3 PushBackOnSurface(engine::Vec3 start, engine::Vec3 target);
 
 private:
     engine::Routine Sequence(engine::Vec3 deposit, Callback enablePostDrillFx, Callback playerMoved);

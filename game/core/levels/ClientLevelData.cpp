@@ -8,6 +8,8 @@
 #include "game/persistence/Corvane.h"
 #include "game/persistence/store/SaveKeys.h"
 
+#include <algorithm>
+
 WC_REGISTER_ASSET(ClientLevelData);
 
 namespace {
@@ -33,6 +35,14 @@ void ClientLevelData::Fields(engine::FieldSet& f) {
     }
     f.Field("m_levelNames", m_levelNames);
     f.Field("m_themeType", m_themeType);
+    f.Field("m_stageParSeconds", m_stageParSeconds);
+}
+
+int ClientLevelData::GetStageParSeconds(int stage) const {
+    if (stage < 0 || stage >= static_cast<int>(m_stageParSeconds.size())) {
+        return 0;
+    }
+    return std::max(0, m_stageParSeconds[static_cast<size_t>(stage)]);
 }
 
 std::string ClientLevelData::GetLevelName() const {

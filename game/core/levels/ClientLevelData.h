@@ -1,5 +1,6 @@
 #pragma once
-// A level's own data: the display names shown in turn, its theme and its palette.
+// A level's own data: the display names shown in turn, its theme, its palette and the par time of
+// each of its stages.
 #include "engine/core/Asset.h"
 #include "game/core/data/GameEnums.h"
 #include "game/core/data/LevelPaletteData.h"
@@ -27,6 +28,8 @@ public:
     const LevelPaletteData* GetPaletteData() const { return m_paletteData ? &*m_paletteData : nullptr; }
     GameEnums::ThemeType GetTheme() const { return m_themeType; }
     const std::vector<std::string>& GetLevelNames() const { return m_levelNames; }
+    // Seconds a stage is meant to take; 0 when none was authored for it.
+    int GetStageParSeconds(int stage) const;
 
     const char* GetTypeName() const override { return TYPE_NAME; }
     // m_paletteData is the resource path of a LevelPaletteData record.
@@ -35,5 +38,6 @@ public:
 private:
     std::optional<LevelPaletteData> m_paletteData;
     std::vector<std::string> m_levelNames;
+    std::vector<int> m_stageParSeconds;
     GameEnums::ThemeType m_themeType = GameEnums::ThemeType::DESERT;
 };

@@ -59,7 +59,11 @@ void GameScreen::Update() {
     if (down != m_isInputDown) {
         OnTouch(down);
     }
-    if (m_isFTUEShowing && m_canHideFTUE && m_isInputDown) {
+    // Keys, a gamepad's stick and the pilot move the worker without a touch; any of them counts.
+    if (engine::Input::GetSteering().SqrLength() > STEERING_MIN) {
+        m_hasSteered = true;
+    }
+    if (m_isFTUEShowing && m_canHideFTUE && (m_isInputDown || m_hasSteered)) {
         HideFTUE();
     }
 }

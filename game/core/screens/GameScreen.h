@@ -13,8 +13,11 @@ public:
     static constexpr const char* ANIM_DISAPPEAR = "Disappear";
     static constexpr float FTUE_DELAY_HOLD = 2.0f;
     static constexpr float LEVEL_DELAY = 2.0f;
+    // Squared length of a steering input that counts as moving.
+    static constexpr float STEERING_MIN = 0.0001f;
 
-    // Touch-area notices: a press hides the hint once it may be hidden.
+    // Touch-area notices: a press hides the hint once it may be hidden. So does having steered by keys,
+    // stick or pilot.
     void OnTouch(bool pressed);
     bool IsFTUEShowing() const { return m_isFTUEShowing; }
     bool CanHideFTUE() const { return m_canHideFTUE; }
@@ -43,5 +46,6 @@ private:
     bool m_canHideFTUE = false;
     bool m_isFTUEShowing = true;
     bool m_isInputDown = false;
+    bool m_hasSteered = false;
     std::string m_levelName;
 };

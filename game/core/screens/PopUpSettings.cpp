@@ -67,6 +67,10 @@ void PopUpSettings::Start() {
     if (m_feedbackButton) {
         m_feedbackButton->SetActive(false);
     }
+    // There is no page to open without a network, and a link that does nothing is worse than none.
+    if (m_privacyPolicyButton) {
+        m_privacyPolicyButton->SetActive(false);
+    }
     PlayButtonSound(true);
 }
 

@@ -11,6 +11,8 @@ WC_REGISTER_COMPONENT(StartScreen);
 void StartScreen::Fields(engine::FieldSet& f) {
     f.Field("m_fadeWidget", m_fadeWidget);
     f.Field("m_fadeTimeMs", m_fadeTimeMs);
+    f.Field("m_coverWidget", m_coverWidget);
+    f.Field("m_coverFadeTimeMs", m_coverFadeTimeMs);
 }
 
 void StartScreen::Awake() {
@@ -44,6 +46,11 @@ void StartScreen::BeginIntro() {
 
 engine::Routine StartScreen::IntroRoutine() {
     co_await engine::NextFrame{};
+    if (m_coverWidget) {
+        StartRoutine(TQUserInterface::FadeWidgetRoutine(m_coverWidget, TQUserInterface::FadeAction::FADE_OUT,
+                                                        static_cast<float>(m_coverFadeTimeMs) / 1000.0f,
+                                                        TQCore::TQEase::Type::IN_OUT_SINE));
+    }
     co_await TQUserInterface::FadeWidgetRoutine(m_fadeWidget, TQUserInterface::FadeAction::FADE_OUT,
                                                 static_cast<float>(m_fadeTimeMs) / 1000.0f,
                                                 TQCore::TQEase::Type::IN_OUT_SINE);

@@ -28,6 +28,8 @@ void ToggleSwitchAnimator::Fields(engine::FieldSet& f) {
     f.Field("m_knob", m_knob);
     f.Field("m_track", m_track);
     f.Field("m_label", m_label);
+    f.Field("m_icon", m_icon);
+    f.Field("m_iconOffMark", m_iconOffMark);
     f.Field("m_onColor", m_onColor);
     f.Field("m_offColor", m_offColor);
     f.Field("m_knobTravel", m_knobTravel);
@@ -90,8 +92,18 @@ void ToggleSwitchAnimator::Apply(float position) {
     if (auto* track = m_track ? m_track->GetComponent<engine::ui::Image>() : nullptr) {
         track->SetColor(engine::Color::Lerp(m_offColor, m_onColor, m_position));
     }
+    const bool on = m_position >= 0.5f;
+    if (auto* icon = m_icon ? m_icon->GetComponent<engine::ui::Image>() : nullptr) {
+        if (!m_iconColorTaken) {
+            m_iconOnColor = icon->GetColor();
+            m_iconColorTaken = true;
+        }
+        icon->SetColor(on ? m_iconOnColor : m_offColor);
+    }
+    if (engine::GameObject* mark = m_iconOffMark.Get()) {
+        mark->SetActive(!on);
+    }
     if (auto* label = m_label ? m_label->GetComponent<engine::ui::Text>() : nullptr) {
-        const bool on = m_position >= 0.5f;
         label->SetText(on ? "ON" : "OFF");
         if (auto* rect = m_label->GetComponent<engine::ui::RectTransform>()) {
             const engine::Vec2 at = rect->GetAnchoredPosition();

@@ -1,7 +1,9 @@
 #pragma once
 // The interface animator of an on/off switch: "On" and "Off" set it at once, "SlideOn" and "SlideOff"
 // slide the knob across and blend the track's colour over m_slideTime. The label, when there is one,
-// reads "ON" or "OFF" on the side away from the knob. A slide cut short (the pop-up closing, another
+// reads "ON" or "OFF" on the side away from the knob. The row's icon, when given, turns to the off colour
+// and shows its off mark (a slash) while the switch is off, so a muted sound reads as muted at a
+// glance. A slide cut short (the pop-up closing, another
 // state played) jumps to its end and still calls back.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -30,11 +32,15 @@ private:
     engine::Handle<engine::GameObject> m_knob;
     engine::Handle<engine::GameObject> m_track;
     engine::Handle<engine::GameObject> m_label;
+    engine::Handle<engine::GameObject> m_icon;
+    engine::Handle<engine::GameObject> m_iconOffMark;
     engine::Color m_onColor{0.30f, 0.85f, 0.39f, 1};
     engine::Color m_offColor{0.75f, 0.78f, 0.82f, 1};
     float m_knobTravel = 50.0f; // canvas units either side of the centre
     float m_slideTime = 0.15f;
 
+    engine::Color m_iconOnColor;
+    bool m_iconColorTaken = false;
     float m_position = 1.0f;
     float m_target = 1.0f;
     Callback m_pending;

@@ -12,6 +12,8 @@
 #include "game/devtools/content/AnimatorUsageCheck.h"
 #include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/RequiredResourcesCheck.h"
+#include "game/devtools/content/StorageInputCheck.h"
+#include "game/devtools/content/ZoneOverlapCheck.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -148,6 +150,7 @@ std::vector<ContentChecker::Found> ContentChecker::CheckObjects(engine::World& w
         animators.Check(*go, problems);
         keys.Check(*go, problems);
     }
+    CheckZoneOverlaps(world, problems);
     std::vector<Found> found;
     for (const ObjectProblem& p : problems) {
         found.push_back({ObjectPath(p.at), p.what, m_origins.Of(p.at)});
@@ -215,7 +218,15 @@ void ContentChecker::CheckScenes() {
                 engine::ObjectBuilder builder("scenes/" + name);
                 builder.BuildScene(*file, nullptr, false);
             },
-            [&](engine::World& world) { m_levels.NoteScene(name, world); });
+            [&](engine::World& world) {
+                m_levels.NoteScene(name, world);
+                // Stages only: an input's own template rightly has no machine around it.
+                ObjectProblems inputs;
+                StorageInputCheck::Check(world, inputs);
+                for (const ObjectProblem& p : inputs) {
+                    m_report.Add(SceneFile(name), ObjectPath(p.at), p.what);
+                }
+            });
         for (const Found& f : found) {
             if (!RepeatsTemplate(f)) {
                 m_report.Add(SceneFile(name), f.path, f.what);

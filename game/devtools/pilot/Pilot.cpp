@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
 #include "game/characters/IPlayerInteractionInterface.h"
 #include "game/characters/player/Player.h"
 #include "game/core/events/GameplayEvents.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 WC_REGISTER_COMPONENT(Pilot);
 
@@ -109,8 +111,17 @@ void Pilot::GameplayEvents_LevelGeneratedEvent() {
 }
 
 void Pilot::GameplayEvents_StageComplete() {
-    engine::Log("pilot: stage complete after " + Seconds(engine::Time::TimeAsDouble() - m_stageStart) +
-                " s of game time");
+    m_completedStageSeconds = engine::Time::TimeAsDouble() - m_stageStart;
+}
+
+void Pilot::ReportCompletedStage() {
+    if (m_completedStageSeconds < 0) {
+        return;
+    }
+    engine::Log("pilot: stage complete after " + Seconds(m_completedStageSeconds) +
+                " s of game time (now level " + std::to_string(LevelManager::CurrentLevel()) + ", stage " +
+                std::to_string(LevelManager::CurrentStage()) + ")");
+    m_completedStageSeconds = -1;
 }
 
 void Pilot::GameplayEvents_ExtensionGrabbedEvent(GameEnums::ExtensionType type) {
@@ -144,6 +155,7 @@ Pilot::Phase Pilot::ReadPhase() const {
 }
 
 void Pilot::Update() {
+    ReportCompletedStage();
     if (s_gaveUp) {
         return;
     }
@@ -287,9 +299,25 @@ void Pilot::StepOut(const Vec3& from) {
     Vec3 away = from - m_task.target;
     away.y = 0;
     away = away.SqrLength() > 1e-6f ? away.Normalized() : Vec3(0, 0, -1);
+    const float distance = std::max(m_task.zoneHalfSize, MIN_ZONE_HALF_SIZE) + STEP_OUT_MARGIN;
+    // Out the way it came in, or else to a side with room: a point inside a machine is never reached.
     m_steppingOut = true;
-    m_stepOutPoint =
-        m_task.target + away * (std::max(m_task.zoneHalfSize, MIN_ZONE_HALF_SIZE) + STEP_OUT_MARGIN);
+    m_stepOutPoint = m_task.target + away * distance;
+    float bestRoom = -1;
+    for (const Vec3 way : {away, Vec3(-away.z, 0, away.x), Vec3(away.z, 0, -away.x), away * -1.0f}) {
+        const Vec3 point = m_task.target + way * distance;
+        engine::NavMeshHit hit;
+        const float room = engine::NavMesh::Raycast(from, point, hit, engine::NavMesh::ALL_AREAS)
+                               ? hit.distance
+                               : std::numeric_limits<float>::max();
+        if (room > bestRoom) {
+            bestRoom = room;
+            m_stepOutPoint = room == std::numeric_limits<float>::max() ? point : hit.position;
+        }
+        if (room == std::numeric_limits<float>::max()) {
+            break;
+        }
+    }
 }
 
 void Pilot::Drive(const pilot::StageView& view, float deltaTime) {
@@ -329,6 +357,15 @@ void Pilot::GiveUp() {
     s_reason = "no progress for " + Seconds(m_watchdog->IdleSeconds()) + " s of game time while " + trying +
                " (level " + std::to_string(LevelManager::CurrentLevel()) + ", stage " +
                std::to_string(LevelManager::CurrentStage()) + ")";
+    // Where the worker stood, to find what held it.
+    if (const Player* player =
+            engine::World::HasCurrent() ? engine::World::Current().FindObjectOfType<Player>() : nullptr) {
+        const engine::Vec3 p = player->GetTransform()->GetPosition();
+        char at[96];
+        std::snprintf(at, sizeof at, " with the worker at (%.1f, %.1f) heading for (%.1f, %.1f)", p.x, p.z,
+                      m_task.target.x, m_task.target.z);
+        s_reason += at;
+    }
     engine::Log("pilot: gave up: " + s_reason);
     engine::Input::SetInjectedSteering({});
 }

@@ -13,6 +13,7 @@
 #include "game/machines/BuyerPush.h"
 #include "game/machines/MachineBase.h"
 #include "game/machines/MachineBuildAnimator.h"
+#include "game/machines/UpgradeSpot.h"
 #include "game/machines/extensions/MachineExtensionConnectorArea.h"
 #include "game/machines/extensions/MachineExtensionContainer.h"
 #include "game/machines/rope/RopeDraggingController.h"
@@ -39,6 +40,7 @@ void MachineExtensionBase::Fields(engine::FieldSet& f) {
     f.Field("m_purchaseArea", m_purchaseArea);
     f.Field("m_purchaseExtensions", m_purchaseExtensions);
     f.Field("m_modelParent", m_modelParent);
+    f.Field("m_upgradeSpot", m_upgradeSpot);
     f.Field("m_particleBuild", m_particleBuild);
     f.Field("m_machineConnectedTo", m_machineConnectedTo);
 }
@@ -165,6 +167,7 @@ void MachineExtensionBase::OnPurchased(int purchaseLevel, CharacterBase* buyer, 
         engine::Instantiate(m_purchaseExtensions[purchaseLevel], m_modelParent.Get(), true);
     m_modelCurrent = model;
     m_container = model ? model->GetComponentInChildren<MachineExtensionContainer>(true) : nullptr;
+    UpgradeSpot::MoveAreaTo(m_purchaseArea.Get(), m_upgradeSpot.Get());
     OnModelChanged();
     if (IsState(States::CONNECTED)) {
         if (MachineExtensionContainer* container = m_container.Get()) {

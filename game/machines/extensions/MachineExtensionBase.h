@@ -130,6 +130,8 @@ private:
     engine::Handle<PurchaseArea> m_purchaseArea;
     std::vector<engine::TemplateRef> m_purchaseExtensions;
     engine::Handle<engine::Transform> m_modelParent;
+    // Where the purchase area goes once the model stands on its first spot.
+    engine::Handle<engine::Transform> m_upgradeSpot;
     engine::Handle<engine::GameObject> m_modelCurrent;
     engine::Handle<engine::ParticleSystemComponent> m_particleBuild;
     engine::Handle<MachineExtensionContainer> m_container;

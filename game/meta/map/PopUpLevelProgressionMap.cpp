@@ -11,6 +11,7 @@
 #include "game/core/levels/ClientLevelData.h"
 #include "game/core/levels/LevelManager.h"
 #include "game/core/levels/LevelOrderManager.h"
+#include "game/core/ui/TextTarget.h"
 #include "game/meta/map/MapPathGraphic.h"
 #include "game/meta/map/ProgressMapIsland.h"
 #include "game/util/animation/AnimationDeadline.h"
@@ -66,9 +67,28 @@ ProgressMapIsland* PopUpLevelProgressionMap::GetIsland(int index) const {
     return index >= 0 && index < ISLAND_COUNT ? m_spawnedIslands[static_cast<size_t>(index)].Get() : nullptr;
 }
 
-const engine::Color* PopUpLevelProgressionMap::PictureForLevel(int level) const {
+int PopUpLevelProgressionMap::IslandLevel(int newLevelNum, int island) {
+    return newLevelNum - 2 + island;
+}
+
+std::string PopUpLevelProgressionMap::LevelName(int level) {
     TQGameplay::LevelOrderManager* order =
         TQGameplay::LevelOrderManager::Exist() ? TQGameplay::LevelOrderManager::Instance() : nullptr;
+    const ClientLevelData* data =
+        order && level >= 0 ? order->GetLevelCustomData<ClientLevelData>(level) : nullptr;
+    if (!data) {
+        return std::string();
+    }
+    // The name its first stage will show when it is entered.
+    const std::vector<std::string> scenes = order->GetScenes(level, 0);
+    return TQUserInterface::TextTarget::ToUpper(
+        data->GetLevelName(scenes.empty() ? std::string() : scenes.front()));
+}
+
+const engine::Color* PopUpLevelProgressionMap::PictureForLevel(int level) const {
+    TQGameplay::LevelOrderManager* order = TQGameplay::LevelOrderManager::Exist() && level >= 0
+                                               ? TQGameplay::LevelOrderManager::Instance()
+                                               : nullptr;
     // The order loops past its last level, so levels ahead of the authored list still have a theme.
     const ClientLevelData* data = order ? order->GetLevelCustomData<ClientLevelData>(level) : nullptr;
     if (!data) {
@@ -89,13 +109,28 @@ void PopUpLevelProgressionMap::Config(int newLevelNum, std::function<void()> map
     }
     m_configured = true;
     m_mapCompelteCallback = std::move(mapCompleteCallback);
+    // The icon stands on the level just completed and travels to the new one: the islands are the level
+    // before the completed one, the completed one, the new one and the one after.
     std::array<const engine::Color*, ISLAND_COUNT> pictures{};
     for (int i = 0; i < ISLAND_COUNT; ++i) {
-        pictures[static_cast<size_t>(i)] = PictureForLevel(newLevelNum - 1 + i);
+        pictures[static_cast<size_t>(i)] = PictureForLevel(IslandLevel(newLevelNum, i));
     }
     // Islands alternate sides; odd and even levels start on opposite ones.
     const float x = newLevelNum % 2 != 0 ? m_xOffsetPos : -m_xOffsetPos;
     GenerateMap(pictures, x);
+    for (int i = 0; i < ISLAND_COUNT; ++i) {
+        // Before the first level there is nothing to show.
+        if (ProgressMapIsland* island = GetIsland(i); island && IslandLevel(newLevelNum, i) < 0) {
+            island->GetGameObject()->SetActive(false);
+        }
+    }
+    if (ProgressMapIsland* done = GetIsland(CURRENT)) {
+        done->SetLabel("LEVEL " + std::to_string(newLevelNum) + " CLEARED");
+    }
+    if (ProgressMapIsland* next = GetIsland(NEW)) {
+        std::string name = LevelName(newLevelNum);
+        next->SetLabel((name.empty() ? "LEVEL " + std::to_string(newLevelNum + 1) : name) + "\nUNLOCKED!");
+    }
     StartRoutine(SeatIconOnActiveIsland());
     StartRoutine(Flow());
 }
@@ -145,11 +180,12 @@ void PopUpLevelProgressionMap::GenerateMap(const std::array<const engine::Color*
     if (engine::ui::ScrollRect* scroll = m_scrollRect.Get()) {
         scroll->SetMovementType(engine::ui::ScrollRect::MovementType::Clamped);
     }
-    // The map opens on the current island, where the unlock flow starts.
+    // The map opens with the new island at the target offset and ends with the one after it there, so
+    // the view moves by one island and the islands in view are whole at both ends.
     engine::Transform* content = Content();
-    if (ProgressMapIsland* current = GetIsland(CURRENT); current && content) {
+    if (ProgressMapIsland* next = GetIsland(NEW); next && content) {
         SetLocalXY(content, engine::Vec3(m_scrollTargetOffset.x, m_scrollTargetOffset.y, 0) -
-                                current->GetTransform()->GetLocalPosition());
+                                next->GetTransform()->GetLocalPosition());
     }
     if (engine::GameObject* path = m_splineParent.Get()) {
         path->SetActive(false);
@@ -205,6 +241,8 @@ engine::Routine PopUpLevelProgressionMap::UnlockFlow() {
     if (engine::GameObject* icon = m_playerIconObject.Get(); icon && m_playerIconParent) {
         icon->GetTransform()->SetParent(m_playerIconParent.Get(), true);
         icon->GetTransform()->SetAsLastSibling();
+        // In front of the islands too, which were made after the icon's layer.
+        m_playerIconParent->SetAsLastSibling();
         SetLocalXY(icon->GetTransform(), start);
     }
     if (m_splinePoints.size() >= 2) {

@@ -1,7 +1,8 @@
 #pragma once
-// The level progression map shown when a level is complete: four islands (the previous level, the
-// new current one and the next two), the new island unlocking, the player's icon travelling to it
-// along a drawn path while the map scrolls on, then the pop-up closes and its opener carries on.
+// The level progression map shown when a level is complete: four islands (the level before the one
+// just completed, the completed one, the new one and the one after), the new island unlocking with its
+// name, the player's icon travelling to it along a drawn path while the map scrolls on, then the pop-up
+// closes and its opener carries on.
 //
 // The flow always ends: missing islands, animations or parts are skipped, and each wait on an
 // animation gives up after the state's length.
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class ProgressMapIsland;
@@ -59,6 +61,10 @@ private:
     // x: the sideways offset of islands 0 and 2; islands 1 and 3 take -x.
     void GenerateMap(const std::array<const engine::Color*, ISLAND_COUNT>& pictures, float x);
     const engine::Color* PictureForLevel(int level) const;
+    // The level shown by island 0..3 for a new level; negative before the first level.
+    static int IslandLevel(int newLevelNum, int island);
+    // The level's display name in capitals; empty when it has none.
+    static std::string LevelName(int level);
     engine::Transform* Content() const;
     engine::Routine SeatIconOnActiveIsland();
     engine::Routine Flow();

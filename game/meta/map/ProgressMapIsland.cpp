@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/util/animation/AnimationDeadline.h"
 #include "game/util/animation/AnimatorHelper.h"
 
@@ -15,6 +16,7 @@ void ProgressMapIsland::Fields(engine::FieldSet& f) {
     f.Field("m_islandImage", m_islandImage);
     f.Field("m_animatorHelper", m_animatorHelper);
     f.Field("m_playerIconParent", m_playerIconParent);
+    f.Field("m_label", m_label);
 }
 
 void ProgressMapIsland::Awake() {
@@ -60,6 +62,17 @@ void ProgressMapIsland::ShowUnlockText() {
 
 void ProgressMapIsland::HideUnlockText() {
     Play(ANIM_ISLAND_TEXT_HIDE, TEXT_LAYER);
+}
+
+void ProgressMapIsland::SetLabel(const std::string& text) {
+    if (engine::ui::Text* label = m_label.Get()) {
+        label->SetText(text);
+    }
+}
+
+std::string ProgressMapIsland::GetLabel() const {
+    const engine::ui::Text* label = m_label.Get();
+    return label ? label->GetText() : std::string();
 }
 
 void ProgressMapIsland::Unlock(Callback unlockComplete) {

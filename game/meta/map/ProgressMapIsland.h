@@ -4,7 +4,7 @@
 //
 // Authored: "m_positionalChild" (the element holding the picture), "m_islandImage" (its image),
 // "m_animatorHelper" (defaults to the one on this object), "m_playerIconParent" (where the icon sits
-// on this island).
+// on this island), "m_label" (the text shown and hidden on the text layer).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -12,9 +12,12 @@
 
 #include <functional>
 
+#include <string>
+
 namespace engine::ui {
 class Image;
 class RectTransform;
+class Text;
 } // namespace engine::ui
 namespace TQCore {
 class AnimatorHelper;
@@ -46,6 +49,8 @@ public:
     void Unlock(Callback unlockComplete);
     void ShowUnlockText();
     void HideUnlockText();
+    void SetLabel(const std::string& text);
+    std::string GetLabel() const;
 
     // Where the picture is in the map: the island's local position less its picture's (the island
     // is turned half a turn).
@@ -61,4 +66,5 @@ private:
     engine::Handle<engine::ui::Image> m_islandImage;
     engine::Handle<TQCore::AnimatorHelper> m_animatorHelper;
     engine::Handle<engine::Transform> m_playerIconParent;
+    engine::Handle<engine::ui::Text> m_label;
 };

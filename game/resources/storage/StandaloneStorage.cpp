@@ -9,19 +9,17 @@
 #include "game/resources/ResourceItem.h"
 #include "game/resources/ResourcePoolController.h"
 #include "game/resources/ResourcePools.h"
-#include "game/resources/storage/StorageAreaInput.h"
 #include "game/resources/storage/StorageAreaOutput.h"
 
 #include <algorithm>
 
 WC_REGISTER_COMPONENT(StandaloneStorage);
 
-// Saved under this ID + level number: its areas' records.
+// Saved under this ID + level number: its output's record.
 WC_DATA_KEY_FIELDS(StandaloneStorage, "m_storageID");
 
 void StandaloneStorage::Fields(engine::FieldSet& f) {
     f.Field("m_storageID", m_storageID);
-    f.Field("m_input", m_input);
     f.Field("m_output", m_output);
     f.Field("m_starterType", m_starterType);
     f.Field("m_starterCount", m_starterCount);
@@ -31,25 +29,18 @@ void StandaloneStorage::Start() {
     if (!HybridSaveManager::IsValidDataKey(m_storageID)) {
         // "id1" + level 23 and "id12" + level 3 would share a record.
         engine::Log("storage: id \"" + m_storageID + "\" on " + GetGameObject()->GetName() +
-                    " must end in a non-digit; its areas are not saved");
+                    " must end in a non-digit; its goods are not saved");
     }
     IRegisteredMachine* owner = HybridSaveManager::IsValidDataKey(m_storageID) ? this : nullptr;
-    if (StorageAreaInput* input = m_input.Get()) {
-        input->Config(owner);
-    }
     if (StorageAreaOutput* output = m_output.Get()) {
         output->Config(owner);
     }
-    StartRoutine(OpenAfterSetup());
+    StartRoutine(FillAfterSetup());
 }
 
-engine::Routine StandaloneStorage::OpenAfterSetup() {
-    // The areas build their slots and restore their records one frame after Config; by then the
-    // input has also run its own start, which closes its trigger until its owner opens it.
+engine::Routine StandaloneStorage::FillAfterSetup() {
+    // The output builds its slots and restores its record one frame after Config.
     co_await engine::NextFrame{};
-    if (StorageAreaInput* input = m_input.Get()) {
-        input->EnableTrigger();
-    }
     StorageAreaOutput* output = m_output.Get();
     if (!output || output->WasRestored() || !m_starterType) {
         co_return;

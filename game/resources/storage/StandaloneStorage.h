@@ -1,7 +1,7 @@
 #pragma once
-// A pair of storage areas that belongs to no machine: it keys their saved contents with its own ID,
-// opens the input for deliveries and, the first time the stage is played in a level, fills the
-// output with starter goods from the pool.
+// A yard of goods that belongs to no machine: an output keyed with this object's own ID that, the
+// first time the stage is played in a level, fills with starter goods from the pool. It takes nothing
+// in: a place that accepted goods with nothing to carry them on would keep them for good.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -10,7 +10,6 @@
 #include <string>
 
 struct ResourceItemData;
-class StorageAreaInput;
 class StorageAreaOutput;
 
 class StandaloneStorage : public engine::Component, public IRegisteredMachine {
@@ -22,10 +21,7 @@ public:
     std::string GetMachineID() const override { return m_storageID; }
     const engine::Object* GetRegistryOwner() const override { return this; }
 
-    void SetAreas(StorageAreaInput* input, StorageAreaOutput* output) {
-        m_input = input;
-        m_output = output;
-    }
+    void SetOutput(StorageAreaOutput* output) { m_output = output; }
     void SetStorageID(std::string id) { m_storageID = std::move(id); }
     void SetStarterGoods(const ResourceItemData* type, int count) {
         m_starterType = type;
@@ -33,10 +29,9 @@ public:
     }
 
 private:
-    engine::Routine OpenAfterSetup();
+    engine::Routine FillAfterSetup();
 
     std::string m_storageID;
-    engine::Handle<StorageAreaInput> m_input;
     engine::Handle<StorageAreaOutput> m_output;
     const ResourceItemData* m_starterType = nullptr;
     int m_starterCount = 0;

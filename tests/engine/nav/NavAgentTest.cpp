@@ -290,13 +290,17 @@ TEST(NavCrowdMesh, AgentsJoinLateAndSurviveARebake) {
     float x = agent.Position().x;
     EXPECT_GT(x, -10.0f);
 
-    // A new bake in place: the agent is put back where it stood, with no path.
+    // A new bake in place: the agent is put back where it stood and goes on where it was going.
     ASSERT_TRUE(mesh.Bake(Yard()));
     crowd.Update(DT);
     EXPECT_TRUE(agent.IsOnNavMesh());
-    EXPECT_FALSE(agent.HasPath());
+    EXPECT_TRUE(agent.HasPath());
     EXPECT_NEAR(agent.Position().x, x, 0.2f);
-    ASSERT_TRUE(agent.SetDestination({10, 0, -20}));
+    EXPECT_NEAR(agent.Destination().x, 10, 0.2f);
+    for (int i = 0; i < 30; ++i) {
+        crowd.Update(DT);
+    }
+    EXPECT_GT(agent.Position().x, x + 0.5f) << "walking on after the bake";
 
     mesh.Clear();
     crowd.Update(DT);

@@ -187,3 +187,34 @@ TEST_F(GlRendererTest, ScreenshotWritesThePicture) {
     EXPECT_EQ(sig[1], 'P');
     std::remove(path.c_str());
 }
+
+// A mesh with an x-ray colour shows through in that flat colour where a wall stands in front of it, and
+// in its own colour where nothing does; a mesh without one stays hidden behind the wall.
+TEST_F(GlRendererTest, AnXRayMeshShowsItsOutlineThroughWhatHidesIt) {
+    m_frame.meshes.Add(m_res.meshes.Get(MeshDesc::Plane(40, 40)), m_ground, Mat4::Identity());
+    MaterialHandle wallMat = m_res.materials.Create("Wall", Color::Hex(0x00FF00));
+    m_res.materials.Get(wallMat)->unlit = true;
+    // A wall between the camera and the left half of the scene.
+    m_frame.meshes.Add(m_res.meshes.Get(MeshDesc::Box({3, 4, 0.2f})), wallMat,
+                       Mat4::TRS({-2.0f, 2, -2.0f}, {}, {1, 1, 1}));
+    MaterialHandle boxMat = m_res.materials.Create("Worker", Color::Hex(0xFF0000));
+    m_res.materials.Get(boxMat)->unlit = true;
+    const MeshHandle cube = m_res.meshes.Get(MeshDesc::Box({1, 1, 1}));
+    m_frame.meshes.Add(cube, boxMat, Mat4::TRS({-2.0f, 0.5f, 0}, {}, {1, 1, 1})).xray = Color(0, 0, 1, 1);
+    m_frame.meshes.Add(cube, boxMat, Mat4::TRS({2.0f, 0.5f, 0}, {}, {1, 1, 1})).xray = Color(0, 0, 1, 1);
+    m_frame.meshes.Add(cube, boxMat, Mat4::TRS({-1.0f, 0.5f, 0.6f}, {}, {1, 1, 1}));
+    Bitmap img = Draw();
+    if (const char* dump = std::getenv("WC_RENDER_TEST_DUMP")) {
+        WritePng(dump, img);
+    }
+    const uint8_t* hidden = At(img, {-2.0f, 0.5f, 0});
+    EXPECT_EQ(hidden[0], 0) << "behind the wall: the outline";
+    EXPECT_EQ(hidden[1], 0);
+    EXPECT_EQ(hidden[2], 255);
+    const uint8_t* open = At(img, {2.0f, 1.0f, 0});
+    EXPECT_EQ(open[0], 255) << "in the open: its own colour";
+    EXPECT_EQ(open[2], 0);
+    const uint8_t* plain = At(img, {-1.0f, 0.5f, 0.6f});
+    EXPECT_EQ(plain[1], 255) << "no x-ray colour: the wall hides it";
+    EXPECT_EQ(plain[2], 0);
+}

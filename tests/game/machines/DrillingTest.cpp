@@ -1,5 +1,8 @@
 #include "MachineFixture.h"
 
+#include "engine/nav/NavMeshGround.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerDrilling.h"
@@ -75,6 +78,50 @@ TEST_F(DrillingTest, APlayerHeldInPlaceByAnotherFlowDoesNotStartDrilling) {
     EXPECT_FALSE(pipe->TryInteract(player));
     player->SetCanMove(true, Player::MoveBlock::TRANSPORT);
     EXPECT_TRUE(pipe->TryInteract(player));
+}
+
+// Pushed back along the walkable surface: a pump jack built beside the deposit, or the edge of the site,
+// stops the push short instead of putting the worker inside the jack or off the site.
+TEST_F(DrillingTest, ThePushBackStopsAtObstaclesAndAtTheSitesEdge) {
+    engine::NavSystem nav(*m_world);
+    // A 20 x 20 site around the origin.
+    engine::GameObject::Create("Site")->AddComponent<engine::NavMeshGround>()->SetSize({20, 0.1f, 20});
+    auto* surface = engine::GameObject::Create("Navigation")->AddComponent<engine::NavMeshSurface>();
+    auto* built = SpawnExtension<OilPipeExtension>("Prefabs/Extensions/OilPipe", {0, 0, -5}, "pipe_b");
+    auto* besideJack = SpawnExtension<OilPipeExtension>("Prefabs/Extensions/OilPipe", {0, 0, 0}, "pipe_a");
+    auto* nearEdge = SpawnExtension<OilPipeExtension>("Prefabs/Extensions/OilPipe", {6, 0, 8}, "pipe_c");
+    Step(3);
+    built->OnPurchased(0, nullptr, true); // its jack stands on its deposit, solid
+    Step(60);
+    ASSERT_TRUE(surface->Bake());
+
+    struct Case {
+        const char* name;
+        OilPipeExtension* pipe;
+        Vec3 from;
+        float minZ, maxZ; // where the push-back may end, along z
+    };
+    // The jack's pad reaches z = -5 + 0.85; a full push would end at z = -6, inside it. The site ends
+    // at z = 10; a full push would end at z = 15.
+    const Case cases[] = {
+        {"towards the jack", besideJack, {0, 0, -1}, -4.15f + 0.45f, -2.0f},
+        {"towards the site's edge", nearEdge, {6, 0, 9}, 9.0f, 10.0f - 0.45f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player* player = MakePlayer(c.from);
+        Step(2);
+        c.pipe->ShowCrack(nullptr, true, false);
+        ASSERT_TRUE(c.pipe->TryInteract(player));
+        StepUntil([&] { return !player->IsDrilling(); }, 240);
+        ASSERT_FALSE(player->IsDrilling());
+        const Vec3 at = player->GetTransform()->GetPosition();
+        EXPECT_GE(at.z, c.minZ);
+        EXPECT_LE(at.z, c.maxZ);
+        EXPECT_NEAR(at.x, c.from.x, 1e-3f) << "straight back, only shorter";
+        engine::Destroy(player->GetGameObject());
+        Step(2);
+    }
 }
 
 TEST(PlayerDrillingTest, PushBackPointIsSixUnitsOutOnTheApproachSide) {

@@ -1,7 +1,9 @@
 #include "PurchaseFixture.h"
 
+#include "engine/core/ObjectBuilder.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
+#include "game/purchasing/PurchaseIcons.h"
 #include "game/purchasing/SpeechBubbleAnimator.h"
 #include "game/purchasing/SpeechBubbleFraction.h"
 #include "game/purchasing/TextBubbleAnimator.h"
@@ -9,6 +11,7 @@
 #include "game/util/animation/AnimatorHelper.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 using namespace purchasetest;
 
@@ -180,6 +183,51 @@ TEST_F(SpeechBubbleTest, FractionShowsCurrentAndMaximum) {
         shown.push_back(t->GetText());
     }
     EXPECT_THAT(shown, ::testing::ElementsAre("3", "/", "12"));
+}
+
+} // namespace
+
+namespace {
+
+// A purchase's bubble says what it buys: the icon its owner gave it, with an arrow once it sells an
+// upgrade; a bubble with no icon shows none. Scaled up for someone standing at its spot, it rises over
+// them, and settles back when they leave.
+TEST_F(SpeechBubbleTest, APurchasesBubbleShowsWhatItBuysAndRisesOverWhoeverStandsThere) {
+    nlohmann::json node = {
+        {"template", "Prefabs/Purchasing/SpeechBubble"},
+        {"overrides", {{"SpeechBubble", {{"m_subjectIcon", 16}, {"m_subjectColor", "#E67E22"}}}}}};
+    engine::ObjectBuilder builder("test");
+    engine::GameObject* go = builder.Build(node, nullptr, nullptr);
+    ASSERT_NE(go, nullptr);
+    SpeechBubble* bubble = go->GetComponent<SpeechBubble>();
+    SpeechBubbleAnimator* animator = bubble->GetAnimator();
+    animator->PlayAppear(nullptr); // authored hidden: it wakes when it first appears
+    Step(30);
+    engine::GameObject* subject = go->GetTransform()->Find("Canvas/Panel/Subject")->GetGameObject();
+    engine::GameObject* mark = subject->GetTransform()->Find("UpgradeMark")->GetGameObject();
+    EXPECT_TRUE(subject->IsActiveSelf());
+    EXPECT_EQ(subject->GetComponent<engine::ui::Image>()->GetIcon(), PurchaseIcons::MACHINE);
+    EXPECT_FALSE(mark->IsActiveSelf());
+    bubble->SetUpgradeMark(true);
+    EXPECT_TRUE(mark->IsActiveSelf());
+    bubble->CreateRow(carrytest::DataOf(RT::OIL_BARREL), 15);
+    EXPECT_EQ(subject->GetTransform()->GetSiblingIndex(), 0) << "what is bought comes before the goods";
+
+    SpeechBubble* plain = MakeBubble();
+    plain->GetAnimator()->PlayAppear(nullptr);
+    Step(1);
+    EXPECT_FALSE(plain->GetTransform()->Find("Canvas/Panel/Subject")->GetGameObject()->IsActiveSelf());
+    plain->SetUpgradeMark(true);
+    EXPECT_FALSE(
+        plain->GetTransform()->Find("Canvas/Panel/Subject/UpgradeMark")->GetGameObject()->IsActiveSelf());
+
+    const float base = go->GetTransform()->GetLocalPosition().y;
+    animator->ScaleUp();
+    Step(30);
+    EXPECT_NEAR(go->GetTransform()->GetLocalPosition().y, base + 1.0f, 1e-4f);
+    animator->ScaleDown(false);
+    Step(30);
+    EXPECT_NEAR(go->GetTransform()->GetLocalPosition().y, base, 1e-4f);
 }
 
 } // namespace

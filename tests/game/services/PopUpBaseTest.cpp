@@ -138,8 +138,15 @@ TEST_F(PopUpTest, TheSettingsPopUpOpensFromItsTemplateAndFlipsTheSoundSwitch) {
     EXPECT_FALSE(
         settings->GetTransform()->Find("Card/Rows/HapticToggleGroup")->GetGameObject()->IsActiveSelf())
         << "no haptics on this device";
+    EXPECT_FALSE(settings->GetTransform()->Find("Card/PrivacyPolicy")->GetGameObject()->IsActiveSelf())
+        << "no page to open";
+    engine::GameObject* mark =
+        settings->GetTransform()->Find("Card/Rows/SoundRow/Dot/OffMark")->GetGameObject();
+    EXPECT_FALSE(mark->IsActiveSelf());
     settings->OnSoundTogglePressed();
     EXPECT_FALSE(Corvane::GetBool("SFX_ENABLED", true));
+    Frames(30);
+    EXPECT_TRUE(mark->IsActiveSelf()) << "the sound's icon shows it is off";
     settings->OnClosePressed();
     Frames(30);
     EXPECT_EQ(PopUpBase::NumPopupsActive(), 0) << "its Outro played and it went";

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/characters/CharacterBase.h"
+#include "game/characters/bag/BagMaxSign.h"
 #include "game/characters/bag/CharacterBagPlayer.h"
 #include "game/characters/bag/CharacterBagWorker.h"
 #include "game/core/events/GameplayEvents.h"
@@ -277,6 +278,36 @@ public:
     void MovementOnFixedUpdate() override {}
 };
 
+// A full stack carries a "MAX" sign just over its top item; any room in the bag takes it down.
+TEST_F(CharacterBagTest, AFullStackShowsTheMaxSignOverItsTop) {
+    CharacterBagPlayer* bag = MakeBag<CharacterBagPlayer>("player", 2);
+    engine::GameObject* sign = engine::GameObject::Create("MaxSign");
+    auto* maxSign = bag->GetGameObject()->AddComponent<BagMaxSign>();
+    maxSign->SetParts(bag, sign);
+    Step();
+    EXPECT_FALSE(maxSign->IsShown()) << "an empty bag";
+    std::vector<RT> load(static_cast<size_t>(bag->GetMaxBagSize()) - 1, RT::OIL_BARREL);
+    for (RT type : load) {
+        Load(bag, {type});
+    }
+    Step();
+    EXPECT_FALSE(maxSign->IsShown()) << "room for one more";
+    Load(bag, {RT::JERRY_CAN});
+    Step(2);
+    ASSERT_TRUE(maxSign->IsShown());
+    float top = -1e9f;
+    for (const auto& slot : bag->GetSlots()) {
+        if (slot.GetResourceItem()) {
+            top = std::max(top, slot.GetResourceItem()->GetTransform()->GetPosition().y);
+        }
+    }
+    EXPECT_GT(sign->GetTransform()->GetPosition().y, top);
+    EXPECT_LT(sign->GetTransform()->GetPosition().y, top + 1.5f);
+    bag->SetTempBagSlotSize(1);
+    Step();
+    EXPECT_FALSE(maxSign->IsShown()) << "a bigger bag has room again";
+}
+
 class CarryingTest : public CharacterBagTest {
 protected:
     template <class B> Carrier* MakeCarrier(const std::string& id, Vec3 position) {
@@ -294,6 +325,15 @@ protected:
         carrier->SetParts(bag, go->GetTransform());
         go->SetActive(true);
         return carrier;
+    }
+    // A machine's output at x = 10, one unit per slot; grid = columns, layers, rows.
+    StorageAreaOutput* MakeOutput(Vec3 grid, float layerHeight = 1) {
+        engine::GameObject* areaObject = engine::GameObject::Create("Output");
+        areaObject->GetTransform()->SetPosition({10, 0, 0});
+        auto* output = areaObject->AddComponent<StorageAreaOutput>();
+        output->SetGrid(grid, {1, 1}, layerHeight);
+        output->Config(MakeMachine("station_a"));
+        return output;
     }
 };
 
@@ -317,11 +357,7 @@ TEST_F(CarryingTest, ItemTouchedByTwoCharactersInOneStepGoesIntoOneBag) {
 
 TEST_F(CarryingTest, WalkingOverAnOutputPicksItsItemsUpAndFreesTheirSlots) {
     MakePool();
-    engine::GameObject* areaObject = engine::GameObject::Create("Output");
-    areaObject->GetTransform()->SetPosition({10, 0, 0});
-    auto* output = areaObject->AddComponent<StorageAreaOutput>();
-    output->SetGrid({1, 1, 2}, {1, 1}, 1);
-    output->Config(MakeMachine("station_a"));
+    auto* output = MakeOutput({1, 1, 2});
     Step();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(output->DoesHaveSpace());
@@ -337,15 +373,40 @@ TEST_F(CarryingTest, WalkingOverAnOutputPicksItsItemsUpAndFreesTheirSlots) {
     EXPECT_EQ(saved->GetNumStored(RT::OIL_BARREL), 0);
 }
 
+// A character waiting on an output takes the products that land at its feet, and with a full bag
+// takes what lies under it as soon as it has room again: nobody has to step off and on.
+TEST_F(CarryingTest, ACharacterStandingOnAnOutputTakesWhatLandsThereAndWhatItHasRoomFor) {
+    MakePool();
+    auto* output = MakeOutput({1, 1, 2});
+    Carrier* player = MakeCarrier<CharacterBagPlayer>("player", {10.5f, 0, 0.5f});
+    Step(3);
+    ASSERT_TRUE(output->DoesHaveSpace());
+    output->StoreItem(MakeItem(RT::OIL_BARREL, {6, 0.5f, 0.5f})); // from the machine beside the area
+    Step(60);
+    EXPECT_EQ(player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), 1);
+    EXPECT_TRUE(output->IsEmpty());
+
+    // A full bag leaves a landed item where it is; once something is delivered, the item is taken.
+    CharacterBag* bag = player->GetBag();
+    while (!bag->IsBagFull()) {
+        Load(bag, {RT::JERRY_CAN});
+    }
+    ASSERT_TRUE(output->DoesHaveSpace());
+    output->StoreItem(MakeItem(RT::OIL_BARREL, {6, 0.5f, 0.5f}));
+    Step(60);
+    EXPECT_FALSE(output->IsEmpty());
+    StorageAreaInput* cans = MakeInput(RT::JERRY_CAN, {1, 1, 1});
+    bag->DeliverItems(cans);
+    Step(30);
+    EXPECT_TRUE(output->IsEmpty());
+    EXPECT_EQ(bag->GetTotalBagCount(RT::OIL_BARREL), 2);
+}
+
 // An output grown by capacity layers stacks items far above a character's head: standing under the
 // stack takes the top ones too.
 TEST_F(CarryingTest, ItemsHighOnAStackAreTakenByWalkingUnderThem) {
     MakePool();
-    engine::GameObject* areaObject = engine::GameObject::Create("Output");
-    areaObject->GetTransform()->SetPosition({10, 0, 0});
-    auto* output = areaObject->AddComponent<StorageAreaOutput>();
-    output->SetGrid({1, 5, 1}, {1, 1}, 0.9f);
-    output->Config(MakeMachine("station_a"));
+    auto* output = MakeOutput({1, 5, 1}, 0.9f);
     Step();
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(output->DoesHaveSpace());

@@ -121,40 +121,50 @@ TEST_F(ScreenTest, TheBottomScreenIsNeverPoppedAndEmptyOrMissingChangeNothing) {
     EXPECT_EQ(Screens().GetScreenStack(), std::vector<Screen*>{all});
 }
 
-// The start screen's fade waits for the stage, so IntroEvent cannot go out before the player exists.
+// The start screen's fade waits for the stage, so IntroEvent cannot go out before the player exists. The
+// title and level fade out over the whole fade; the cover over the stage lifts quickly at its start.
 TEST_F(ScreenTest, TheStartScreenFadesOnlyAfterTheStageIsGenerated) {
     Screen* start = GameScreenManager::PushScreen(ID::START_SCREEN, false);
     ASSERT_NE(dynamic_cast<StartScreen*>(start), nullptr);
-    engine::GameObject* fade = start->GetTransform()->Find("Fade")->GetGameObject();
-    // The template's own group, through its alpha target.
-    auto* group = fade->GetComponent<TQCore::IAlphaTarget>();
-    ASSERT_NE(group, nullptr);
+    engine::GameObject* heading = start->GetTransform()->Find("Heading")->GetGameObject();
+    engine::GameObject* cover = start->GetTransform()->Find("Cover")->GetGameObject();
+    // The template's own groups, through their alpha targets.
+    auto* title = heading->GetComponent<TQCore::IAlphaTarget>();
+    auto* curtain = cover->GetComponent<TQCore::IAlphaTarget>();
+    ASSERT_TRUE(title && curtain);
     Seconds(3);
     EXPECT_EQ(m_intros, 0);
-    EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(title->GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(curtain->GetAlpha(), 1.0f);
 
     GameplayEvents::SendLevelGeneratedEvent();
     Seconds(0.25);
+    EXPECT_GT(curtain->GetAlpha(), 0.0f);
+    EXPECT_LT(curtain->GetAlpha(), 1.0f);
+    Seconds(0.25);
+    EXPECT_FALSE(cover->IsActiveSelf()) << "the cover is gone while the title still shows";
+    EXPECT_GT(title->GetAlpha(), 0.5f);
     EXPECT_EQ(m_intros, 0);
-    EXPECT_GT(group->GetAlpha(), 0.0f);
-    EXPECT_LT(group->GetAlpha(), 1.0f);
-    Seconds(0.5);
-    EXPECT_EQ(m_intros, 1);
-    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
-    EXPECT_FALSE(fade->IsActiveSelf()) << "a finished fade out hides the widget";
+    Seconds(1.2);
+    EXPECT_EQ(m_intros, 0);
+    EXPECT_GT(title->GetAlpha(), 0.0f);
+    EXPECT_LT(title->GetAlpha(), 0.5f);
+    Seconds(0.6);
+    EXPECT_EQ(m_intros, 1) << "play starts when the title's fade ends";
+    EXPECT_FALSE(heading->IsActiveSelf()) << "a finished fade out hides the widget";
     GameplayEvents::SendLevelGeneratedEvent();
-    Seconds(1);
+    Seconds(3);
     EXPECT_EQ(m_intros, 1) << "once per start screen";
 }
 
 TEST_F(ScreenTest, TheIntroStillComesWhenTheFadeWidgetIsMissingOrGoesAway) {
     Screen* start = GameScreenManager::PushScreen(ID::START_SCREEN, false);
-    engine::GameObject* fade = start->GetTransform()->Find("Fade")->GetGameObject();
-    fade->AddComponent<AlphaProbe>();
+    engine::GameObject* heading = start->GetTransform()->Find("Heading")->GetGameObject();
+    heading->AddComponent<AlphaProbe>();
     GameplayEvents::SendLevelGeneratedEvent();
     Seconds(0.2);
-    engine::Destroy(fade);
-    Seconds(0.6);
+    engine::Destroy(heading);
+    Seconds(2.3);
     EXPECT_EQ(m_intros, 1);
 }
 
@@ -220,6 +230,19 @@ TEST_F(GameScreenTest, TheHintGoesOnlyAfterItsHoldAndAFilledVehicleAdvancesTheNa
 
     GameplayEvents::SendVehicleFullEvent();
     EXPECT_EQ(m_names.GetLevelName("L0S0"), "Mesa");
+}
+
+// Walking by keys (or stick, or the pilot's steering) counts as moving as much as a drag does.
+TEST_F(GameScreenTest, TheHintGoesOnceThePlayerHasMovedByAnyInput) {
+    GameScreen* screen = Show();
+    Seconds(0.5);
+    engine::Input::SetKeySteering({1, 0});
+    Seconds(0.3);
+    engine::Input::SetKeySteering({0, 0});
+    Seconds(0.5);
+    EXPECT_TRUE(screen->IsFTUEShowing()) << "too early to hide";
+    Seconds(1.0);
+    EXPECT_FALSE(screen->IsFTUEShowing()) << "gone once its hold is over, though no finger ever touched";
 }
 
 } // namespace

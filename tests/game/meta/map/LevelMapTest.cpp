@@ -58,16 +58,20 @@ TEST_F(LevelMapTest, TheLastStageOfALevelShowsTheMapAndItsEndRestartsIntoTheNext
     PopUpLevelProgressionMap* map = Map();
     EXPECT_TRUE(map->IsConfigured());
 
-    // Levels 0..3 for new level 1: desert, snow, jungle, then snow again (the order loops over its last
-    // two levels); each takes its theme's picture at level mod 3.
+    // The icon starts on the level just completed and travels to the new one: for new level 1 the islands
+    // are nothing (before the first level), desert, snow and jungle, each with its theme's picture at
+    // level mod 3; the snow island, the one unlocked, carries the snow level's name.
+    EXPECT_FALSE(map->GetIsland(0)->GetGameObject()->IsActiveSelf());
     const engine::Color expected[] = {engine::Color::Hex(0xE8C872), engine::Color::Hex(0xD6E9F5),
-                                      engine::Color::Hex(0x86C95B), engine::Color::Hex(0xEAF4FB)};
-    for (int i = 0; i < PopUpLevelProgressionMap::ISLAND_COUNT; ++i) {
+                                      engine::Color::Hex(0x86C95B)};
+    for (int i = 1; i < PopUpLevelProgressionMap::ISLAND_COUNT; ++i) {
         SCOPED_TRACE(i);
         ProgressMapIsland* island = map->GetIsland(i);
         ASSERT_NE(island, nullptr);
-        EXPECT_EQ(island->GetIslandImage()->GetColor(), expected[i]);
+        EXPECT_EQ(island->GetIslandImage()->GetColor(), expected[i - 1]);
     }
+    EXPECT_EQ(map->GetIsland(1)->GetLabel(), "LEVEL 1 CLEARED");
+    EXPECT_EQ(map->GetIsland(2)->GetLabel(), "FROST HOLLOW\nUNLOCKED!");
     // Level 1 is odd: island 0's picture sits left (the island is turned half a turn), then they alternate.
     EXPECT_LT(map->GetIsland(0)->GetIslandPos().x, 0);
     EXPECT_GT(map->GetIsland(1)->GetIslandPos().x, 0);
