@@ -22,6 +22,9 @@ WC_REGISTER_COMPONENT(ShowcaseAutoplay);
 
 namespace {
 
+// At the foot of the screen, under the book's page buttons, so it hides no pop-up's buttons.
+constexpr float CAPTION_BOTTOM_MARGIN = 24;
+
 // The button at a path below the topmost pop-up that is open and not closing.
 engine::ui::Button* PopUpButton(const std::string& path) {
     std::vector<TQCore::UI::PopUpBase*> popUps;
@@ -63,7 +66,7 @@ void ShowcaseAutoplay::Configure(const Settings& settings) {
     m_settings = settings;
     if (settings.showCaption && !m_caption) {
         m_caption = std::make_unique<PilotCaption>();
-        m_caption->Create(GetTransform());
+        m_caption->Create(GetTransform(), CAPTION_BOTTOM_MARGIN);
     }
 }
 
