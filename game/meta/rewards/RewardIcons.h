@@ -6,9 +6,9 @@
 
 namespace RewardIcons {
 // Slot numbers are authored in content: never move them.
-constexpr engine::IconShape KEY = engine::IconShape::Custom7;
-constexpr engine::IconShape SHIRT = engine::IconShape::Custom6;
-constexpr engine::IconShape HAT = engine::IconShape::Custom5;
+constexpr engine::IconShape KEY = engine::IconShape::Custom10;
+constexpr engine::IconShape SHIRT = engine::IconShape::Custom9;
+constexpr engine::IconShape HAT = engine::IconShape::Custom8;
 
 // Idempotent.
 void RegisterShapes();
