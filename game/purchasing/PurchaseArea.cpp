@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterBase.h"
@@ -344,7 +345,9 @@ void PurchaseArea::ReceiveItem(ResourceItem* item) {
     ResourcePools::ReturnToPool(item);
     UpdateSaveData();
     if (m_resourceReceivedCallback) {
-        m_resourceReceivedCallback();
+        // Called through a copy: the listener may take itself off from inside.
+        const Callback callback = m_resourceReceivedCallback;
+        callback();
     }
 }
 
@@ -460,9 +463,36 @@ bool PurchaseArea::TryInteract(CharacterBase* player) {
     return true;
 }
 
+void PurchaseArea::OnPadMoved() {
+    m_padMovedFrame = engine::Time::FrameCount();
+    m_landedOn = nullptr;
+}
+
+bool PurchaseArea::WalkedIn(CharacterBase& character) {
+    // The physics reports the pad landing under someone within a step or two of the move; the pad
+    // may then blink off and on as what was built settles, with them still standing there.
+    constexpr std::int64_t LANDING_FRAMES = 3;
+    constexpr float STILL_THERE = 0.3f;
+    const engine::Vec3 at = character.GetTransform()->GetPosition();
+    if (engine::Time::FrameCount() - m_padMovedFrame <= LANDING_FRAMES) {
+        m_landedOn = &character;
+        m_landedAt = at;
+        return false;
+    }
+    if (m_landedOn.Get() == &character) {
+        engine::Vec3 moved = at - m_landedAt;
+        moved.y = 0;
+        if (moved.Length() < STILL_THERE) {
+            return false;
+        }
+        m_landedOn = nullptr;
+    }
+    return true;
+}
+
 void PurchaseArea::OnPlayerEnter(CharacterBase* characterBase) {
     m_interactingPlayer = characterBase;
-    if (m_didPurchase && characterBase) {
+    if (m_didPurchase && characterBase && WalkedIn(*characterBase)) {
         m_didPurchase = false; // a new visit may buy the next level
     }
     SpeechBubble* bubble = GetSpeechBubble();
