@@ -335,6 +335,179 @@ def polar_road(s):
     s.landmark("Prefabs/Environment/Signpost", 8.5, -9, 200)
 
 
+# --- levels 2 and 3 (Frost Hollow, Canopy Creek), re-laid -------------------------------------------
+# These stages were played on one shared layout before; their machines keep the data keys (and object
+# ids the workers name) they had, so a save taken mid-stage still finds its machines, and they sell
+# what they sold.
+
+STILL_OLD = [{B: 10}, {B: 16, C: 6}]
+STILL_B_OLD = [{B: 12}, {B: 16, C: 6}]
+WIND_OLD = [{B: 8}, {B: 12}, {B: 14, C: 4}]
+FURNACE_OLD = [{B: 8, C: 4}, {B: 12, C: 6}]
+PUMP_OLD = [{C: 4}, {C: 8}, {C: 8, K: 4}]
+HIRE_CANS = [{C: 3}]
+
+
+def crevasse(s):
+    """A snowfield split lengthwise by a crevasse: the wells on one side, the plant on the other, two
+    snow bridges across it or the long way round its foot."""
+    s.site(-11, 13.5, -10, 30)
+    s.start((0, -8), (0, -5))
+    s.water("CrevasseSouth", 0, 6.5, 2.4, 9)
+    s.bridge("BridgeSouth", 0, 12.5, 3.6, yaw=90)
+    s.water("CrevasseMid", 0, 19, 2.4, 10)
+    s.bridge("BridgeNorth", 0, 25.5, 3.6, yaw=90)
+    s.water("CrevasseNorth", 0, 28.5, 2.4, 3)
+    s.vehicle("truck", 7, -2.5, barrels=16, cans=12)
+    s.station("oilStation", -7, 16, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 6, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 20.5, "oilStation")
+    s.pipe("oil_pipe_c", -6, 24, "oilStation")
+    s.still("still", 6, 8, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", 10, 15, "still", WIND_OLD)
+    s.worker("worker_barrels", 3.5, 20, "oilStation", "still")
+    s.crates(mystery=[(-4, 3), (8, 24)], supply=[(-9, -4), (11, 27)])
+    s.landmark("Prefabs/Environment/IceSpikes", 0, 31.5, 0, 1.2)
+
+
+def frozen_delta(s):
+    """A frozen river fans out into a delta: its arms are ice to walk on, but open leads in them send
+    the walk round."""
+    s.site(-11, 13, -10, 32)
+    s.start((0, -8), (0, -5))
+    ice, rim = s.theme["ice"], s.theme["iceEdge"]
+    s.floor(7, 26, 4, 12, ice, rim)
+    s.floor(-3, 19, 16, 2.6, ice, rim)
+    s.floor(7, 12, 3, 14, ice, rim)
+    s.floor(10.8, 19, 4.4, 2.6, ice, rim)
+    s.hole("LeadWest", -7.5, 19, 1.2)
+    s.hole("LeadMiddle", 1, 19, 1.1)
+    s.hole("LeadSouth", 7, 6.5, 1.0)
+    s.hole("LeadNorth", 8, 24, 1.1)
+    s.vehicle("train", -6, -2)
+    s.furnace("furnace", 5, 0, FURNACE_OLD)
+    s.worker("worker_cans", 10.5, 5, "still", "furnace", HIRE_CANS)
+    s.still("still", 2, 13, STILL_OLD, key="distillation")
+    s.station("oilStation", -5, 25, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 16, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 30, "oilStation")
+    s.pipe("oil_pipe_c", 2, 28.5, "oilStation")
+    s.worker("worker_barrels", -8, 10, "oilStation", "still")
+    s.crates(mystery=[(-3, 4), (11, 24)], supply=[(-9, 4), (11.5, 30)])
+    s.landmark("Prefabs/Environment/FishingHut", 14.5, 12, 270)
+
+
+def plateau(s):
+    """A plateau with two ramps up its cliff: the wells and the plant on top, the furnace below."""
+    s.site(-11, 12, -10, 34)
+    s.start((0, -8), (0, -5))
+    s.floor(0.5, 24.4, 23, 19.2, s.theme["ground"], s.theme["edge"])
+    s.rock_wall("CliffWest", -4, 14, 8, 2.4)
+    s.rock_wall("CliffEast", 7.5, 14, 9, 2.4)
+    s.floor(-9.5, 14, 3, 2.4, s.theme["edge"], s.theme["edge"])
+    s.floor(1.5, 14, 3, 2.4, s.theme["edge"], s.theme["edge"])
+    s.vehicle("helicopter", -7, -3)
+    s.furnace("furnace", 4, 1, FURNACE_OLD)
+    s.pump("pump_a", 10, 6.5, "furnace", PUMP_OLD)
+    s.worker("worker_cans", -3, 6, "still", "furnace", HIRE_CANS)
+    s.still("still", 0, 19, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", 7, 23.5, "still", WIND_OLD)
+    s.station("oilStation", -5, 29, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 22, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 32.5, "oilStation")
+    s.pipe("oil_pipe_c", 3, 31, "oilStation")
+    s.worker("worker_barrels", 2.5, 26, "oilStation", "still")
+    s.crates(mystery=[(-3, 2), (9, 29)], supply=[(-8, 9), (10.5, 11.5)])
+    s.landmark("Prefabs/Environment/Snowman", -14, 4, 30)
+
+
+JUNGLE_TREES = ["Prefabs/Environment/Palm", "Prefabs/Environment/Bush", "Prefabs/Environment/Fern"]
+
+
+def clearing(s):
+    """A clearing ringed by thickets, a grove standing in its middle: the two stations stand
+    on either side of it."""
+    s.site(-12, 12, -10, 30)
+    s.start((0, -8), (0, -5))
+    s.grove("GroveWest", -10.5, 14.5, 2.5, 6, JUNGLE_TREES)
+    s.grove("GroveMiddle", 1, 14, 3, 2.5, JUNGLE_TREES)
+    s.grove("GroveEast", 10.5, 3, 2.5, 5, JUNGLE_TREES)
+    s.grove("GroveNorth", -8, 28, 5, 3, JUNGLE_TREES)
+    s.grove("GroveNorthEast", 10.5, 27, 2.5, 5, JUNGLE_TREES)
+    s.vehicle("train", -7, -2)
+    s.still("still", 2, 4, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", 8, 9.5, "still", WIND_OLD)
+    s.station("oilStation", -6, 15, key="oil_station")
+    s.pipe("oil_pipe_a", -10, 7, "oilStation")
+    s.pipe("oil_pipe_b", -10, 20, "oilStation")
+    s.station("oilStation2", 3, 23, key="oil_station_b")
+    s.pipe("oil_pipe_c", -3, 27.5, "oilStation2")
+    s.pipe("oil_pipe_d", 9.5, 17, "oilStation2", yaw=180)
+    s.worker("worker_barrels", -2, 9, "oilStation", "still")
+    s.crates(mystery=[(5, -5), (-3, 23)], supply=[(-9, 25), (10.5, 22)])
+
+
+def riverbank(s):
+    """The river runs down the east side; a jetty reaches out into it, and the pump stands at its end."""
+    s.site(-11, 14, -10, 32)
+    s.start((0, -8), (0, -5))
+    s.water("RiverSouth", 11.5, 0.75, 5, 21.5)
+    s.water("RiverNorth", 11.5, 23.25, 5, 17.5)
+    s.bridge("Jetty", 11.5, 13, 5.0, yaw=90)
+    s.vehicle("truck", -6, -3)
+    s.still("still", -3, 3, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", -6.5, 8.5, "still", WIND_OLD, yaw=0)
+    s.furnace("furnace", 4.5, 10, FURNACE_OLD)
+    s.pump("pump_a", 12.5, 13, "furnace", PUMP_OLD)
+    s.worker("worker_cans", 7, 2, "still", "furnace", HIRE_CANS)
+    s.station("oilStation", -5, 18, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 11.5, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 23, "oilStation")
+    s.station("oilStation2", 0, 27, key="oil_station_b")
+    s.pipe("oil_pipe_c", -7, 30.5, "oilStation2")
+    s.pipe("oil_pipe_d", 7.5, 20, "oilStation2", yaw=180)
+    s.worker("worker_barrels", 2, 14.5, "oilStation", "still")
+    s.crates(mystery=[(-1.5, 8), (6, 17)], supply=[(-9.5, 1), (-9.5, 27.5)])
+    s.landmark("Prefabs/Environment/Reeds", 16, 6, 0, 1.3)
+
+
+def terraces(s):
+    """Three terraces climbing the hill: stairs in the middle of the lower step, at both ends of the
+    upper one."""
+    s.site(-12, 12, -10, 42.5)
+    s.start((0, -8), (0, -5))
+    s.floor(0, 18, 24, 12.4, s.theme["floor"], s.theme["edge"])
+    s.floor(0, 33.75, 24, 17.5, s.theme["edge"], s.theme["edge"])
+    s.rock_wall("TerraceLowWest", -6.75, 11, 10.5, 1.6)
+    s.rock_wall("TerraceLowEast", 6.75, 11, 10.5, 1.6)
+    s.rock_wall("TerraceHigh", 0, 25, 16, 1.6)
+    s.vehicle("helicopter", -8, -3)
+    s.furnace("furnace", 4, 1, FURNACE_OLD)
+    s.pump("pump_a", 10, 6.5, "furnace", PUMP_OLD)
+    s.worker("worker_cans", -3, 6, "still", "furnace", HIRE_CANS)
+    s.still("still", -5, 16, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", -9.5, 22, "still", WIND_OLD, yaw=0)
+    s.still("still2", 4, 20, STILL_B_OLD, key="distillation_b")
+    s.station("oilStation", -5, 33.5, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 37, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 40.5, "oilStation")
+    s.pipe("oil_pipe_e", -1, 28.5, "oilStation")
+    s.station("oilStation2", 5, 36, key="oil_station_b")
+    s.pipe("oil_pipe_c", 10.5, 30.5, "oilStation2", yaw=180)
+    s.pipe("oil_pipe_d", -1, 40, "oilStation2")
+    s.worker("worker_barrels", -9.5, 29, "oilStation", "still")
+    s.worker("worker_barrels_b", 4.5, 28, "oilStation2", "still2")
+    s.crates(mystery=[(-3, 1), (8, 15)], supply=[(-9, 7), (10.5, 2)])
+
+
+# Re-laid stages: (scene, theme, stage number, plan). Their level data, names and goals stay as they were.
+RELAID = [
+    ("Snow_Stage1", "snow", 1, crevasse), ("Snow_Stage2", "snow", 2, frozen_delta),
+    ("Snow_Stage3", "snow", 3, plateau), ("Jungle_Stage1", "jungle", 1, clearing),
+    ("Jungle_Stage2", "jungle", 2, riverbank), ("Jungle_Stage3", "jungle", 3, terraces),
+]
+
+
 # The levels in play order: (key, file, theme, palette, name, stage pars, stages).
 LEVELS = [
     ("canyon", "Canyon", "desert", "Desert", "Red Canyon", [200, 220, 240],
@@ -379,6 +552,17 @@ def build(check_only):
                   {"type": "ClientLevelData", "m_paletteData": f"Levels/Palettes/{palette}", "m_levelNames": [name],
                    "m_themeType": Stage(stem, theme, "", 0).theme["index"], "m_stageParSeconds": pars})
         order["levels"].append({"clientId": key, "scenes": scenes, "m_customData": f"Levels/{stem}"})
+    for scene, theme, number, plan in RELAID:
+        # The old keys were numbered by the stage alone ("s2_furnace"), whatever the level.
+        s = Stage(scene, theme, f"s{number}", seed=sum(map(ord, scene)))
+        plan(s)
+        found = s.problems()
+        for line in found:
+            print(f"{scene}: {line}")
+        bad += len(found)
+        s.scatter(26, margin=2.5)
+        if not check_only:
+            write(f"scenes/{scene}.json", s.to_json())
     if not check_only:
         write("resources/Levels/LevelOrder.json", order)
     return bad

@@ -169,6 +169,21 @@ class Stage:
                           "rotation": [0, round(self.rng.uniform(0, 360), 1), 0], "scale": s})
         self.solid(name, x, z, w, d, looks, yaw)
 
+    def grove(self, name, x, z, w, d, trees):
+        """A thicket nobody walks through: the given tree props packed on a low mound."""
+        t = self.theme
+        looks = [mesh("Mound", [0, 0.1, 0], "RoundedBox", t["wallTop"], m_size=[w, 0.2, d], m_radius=0.1,
+                      m_castShadows=False)]
+        across, deep = max(1, int(w / 1.8)), max(1, int(d / 1.8))
+        for i in range(across):
+            for j in range(deep):
+                looks.append({"name": f"Tree{i}_{j}", "template": self.rng.choice(trees),
+                              "position": [round(((i + 0.5) / across - 0.5) * w + self.rng.uniform(-0.3, 0.3), 2), 0.2,
+                                           round(((j + 0.5) / deep - 0.5) * d + self.rng.uniform(-0.3, 0.3), 2)],
+                              "rotation": [0, round(self.rng.uniform(0, 360), 1), 0],
+                              "scale": round(self.rng.uniform(0.9, 1.25), 2)})
+        self.solid(name, x, z, w, d, looks, height=1.0)
+
     def water(self, name, x, z, w, d, yaw=0):
         """Open water: it cannot be walked, so the way across is a bridge or round its end."""
         t = self.theme
@@ -239,8 +254,12 @@ class Stage:
         self.gameplay.append(obj)
         return obj
 
-    def station(self, ident, x, z, levels=None):
-        over = {"CentralOilStation": {"m_machineID": f"{self.prefix}_{ident}"}}
+    def key(self, ident, key):
+        """A data key: what a save files the thing under. An older stage keeps its keys when re-laid."""
+        return f"{self.prefix}_{key or ident}"
+
+    def station(self, ident, x, z, levels=None, key=None):
+        over = {"CentralOilStation": {"m_machineID": self.key(ident, key)}}
         if levels is not None:
             over["PurchaseArea:PurchaseArea"] = {"m_purchasesAreaDataMultiple": level_list([{}] + levels)}
         self._object(camel(ident), "Prefabs/Machines/CentralOilStation", x, z, over, ident=ident)
@@ -248,15 +267,15 @@ class Stage:
         self._zones("station", ident, x, z)
         self.keep_clear.append((x, z, 2.6, 2.0))
 
-    def still(self, ident, x, z, levels):
-        over = {"DistillationPlant": {"m_machineID": f"{self.prefix}_{ident}"},
+    def still(self, ident, x, z, levels, key=None):
+        over = {"DistillationPlant": {"m_machineID": self.key(ident, key)},
                 "PurchaseArea:PurchaseArea": {"m_purchasesAreaDataMultiple": level_list(levels)}}
         self._object(camel(ident), "Prefabs/Machines/DistillationPlant", x, z, over, ident=ident)
         self.machines[ident] = ("still", x, z)
         self._zones("still", ident, x, z)
 
-    def furnace(self, ident, x, z, levels):
-        over = {"FurnaceStation": {"m_machineID": f"{self.prefix}_{ident}"},
+    def furnace(self, ident, x, z, levels, key=None):
+        over = {"FurnaceStation": {"m_machineID": self.key(ident, key)},
                 "PurchaseArea:PurchaseArea": {"m_purchasesAreaDataMultiple": level_list(levels)}}
         self._object(camel(ident), "Prefabs/Machines/FurnaceStation", x, z, over, ident=ident)
         self.machines[ident] = ("furnace", x, z)
@@ -527,7 +546,7 @@ def mesh(name, position, shape, colour, **fields):
 
 
 def camel(ident):
-    return "".join(part.capitalize() for part in ident.split("_"))
+    return "".join(part[:1].upper() + part[1:] for part in ident.split("_"))
 
 
 HUD = json.loads("""{"name": "Hud", "id": "hud", "layer": "UI", "components": [
