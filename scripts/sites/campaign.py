@@ -311,7 +311,7 @@ def polar_floes(s):
     s.pipe("pipe_a", -4, 32, "station", PIPE_UP)
     s.pipe("pipe_b", -4, 35.5, "station", PIPE_UP)
     s.worker("worker_barrels", 9.5, 18.5, "station", "still", [{B: 6}])
-    s.crates(mystery=[(1, 6.5), (7.5, 28.5)], supply=[(-9, 36.5 - 2), (9.5, 36)], station=(1, 6.5))
+    s.crates(mystery=[(1, 6.5), (6.5, 28.5)], supply=[(-9, 34.5), (-9.5, 29)], station=(1, 6.5))
     s.landmark("Prefabs/Environment/Snowman", 15, 0, 200)
 
 
@@ -331,7 +331,7 @@ def polar_road(s):
     s.pipe("pipe_a", -8.5, 38.5, "station", PIPE_UP)
     s.pipe("pipe_b", -8.5, 42, "station", PIPE_UP)
     s.worker("worker_barrels", 7.5, 31, "station", "still", [{B: 6}])
-    s.crates(mystery=[(0, 26), (-6, 6)], supply=[(4, 33)], station=(0, 26))
+    s.crates(mystery=[(0, 26), (-6, 6)], supply=[(2, 33)], station=(0, 26))
     s.landmark("Prefabs/Environment/Signpost", 8.5, -9, 200)
 
 
@@ -366,7 +366,7 @@ def crevasse(s):
     s.still("still", 6, 8, STILL_OLD, key="distillation")
     s.windmill("windmill_a", 10, 15, "still", WIND_OLD)
     s.worker("worker_barrels", 3.5, 20, "oilStation", "still")
-    s.crates(mystery=[(-4, 3), (8, 24)], supply=[(-9, -4), (11, 27)])
+    s.crates(mystery=[(-6, 2), (7, 21)], supply=[(-9, -4), (9, 28)])
     s.landmark("Prefabs/Environment/IceSpikes", 0, 31.5, 0, 1.2)
 
 
@@ -393,7 +393,7 @@ def frozen_delta(s):
     s.pipe("oil_pipe_b", -9.5, 30, "oilStation")
     s.pipe("oil_pipe_c", 2, 28.5, "oilStation")
     s.worker("worker_barrels", -8, 10, "oilStation", "still")
-    s.crates(mystery=[(-3, 4), (11, 24)], supply=[(-9, 4), (11.5, 30)])
+    s.crates(mystery=[(-3, 4), (9, 21)], supply=[(-9, 4), (9, 30.5)])
     s.landmark("Prefabs/Environment/FishingHut", 14.5, 12, 270)
 
 
@@ -409,7 +409,7 @@ def plateau(s):
     s.vehicle("helicopter", -7, -3)
     s.furnace("furnace", 4, 1, FURNACE_OLD)
     s.pump("pump_a", 10, 6.5, "furnace", PUMP_OLD)
-    s.worker("worker_cans", -3, 6, "still", "furnace", HIRE_CANS)
+    s.worker("worker_cans", -1, 8, "still", "furnace", HIRE_CANS)
     s.still("still", 0, 19, STILL_OLD, key="distillation")
     s.windmill("windmill_a", 7, 23.5, "still", WIND_OLD)
     s.station("oilStation", -5, 29, key="oil_station")
@@ -417,7 +417,7 @@ def plateau(s):
     s.pipe("oil_pipe_b", -9.5, 32.5, "oilStation")
     s.pipe("oil_pipe_c", 3, 31, "oilStation")
     s.worker("worker_barrels", 2.5, 26, "oilStation", "still")
-    s.crates(mystery=[(-3, 2), (9, 29)], supply=[(-8, 9), (10.5, 11.5)])
+    s.crates(mystery=[(-6, 5.5), (8, 29)], supply=[(-9, 10.5), (7.5, 11)])
     s.landmark("Prefabs/Environment/Snowman", -14, 4, 30)
 
 
@@ -444,7 +444,7 @@ def clearing(s):
     s.pipe("oil_pipe_c", -3, 27.5, "oilStation2")
     s.pipe("oil_pipe_d", 9.5, 17, "oilStation2", yaw=180)
     s.worker("worker_barrels", -2, 9, "oilStation", "still")
-    s.crates(mystery=[(5, -5), (-3, 23)], supply=[(-9, 25), (10.5, 22)])
+    s.crates(mystery=[(5, -5), (-3, 23)], supply=[(-9, 25), (-9.5, 4.5)])
 
 
 def riverbank(s):
@@ -467,7 +467,7 @@ def riverbank(s):
     s.pipe("oil_pipe_c", -7, 30.5, "oilStation2")
     s.pipe("oil_pipe_d", 7.5, 20, "oilStation2", yaw=180)
     s.worker("worker_barrels", 2, 14.5, "oilStation", "still")
-    s.crates(mystery=[(-1.5, 8), (6, 17)], supply=[(-9.5, 1), (-9.5, 27.5)])
+    s.crates(mystery=[(-1.5, 8)], supply=[(3, -4), (-9.5, 27.5)])
     s.landmark("Prefabs/Environment/Reeds", 16, 6, 0, 1.3)
 
 
@@ -484,7 +484,7 @@ def terraces(s):
     s.vehicle("helicopter", -8, -3)
     s.furnace("furnace", 4, 1, FURNACE_OLD)
     s.pump("pump_a", 10, 6.5, "furnace", PUMP_OLD)
-    s.worker("worker_cans", -3, 6, "still", "furnace", HIRE_CANS)
+    s.worker("worker_cans", -1, 8, "still", "furnace", HIRE_CANS)
     s.still("still", -5, 16, STILL_OLD, key="distillation")
     s.windmill("windmill_a", -9.5, 22, "still", WIND_OLD, yaw=0)
     s.still("still2", 4, 20, STILL_B_OLD, key="distillation_b")
@@ -497,7 +497,7 @@ def terraces(s):
     s.pipe("oil_pipe_d", -1, 40, "oilStation2")
     s.worker("worker_barrels", -9.5, 29, "oilStation", "still")
     s.worker("worker_barrels_b", 4.5, 28, "oilStation2", "still2")
-    s.crates(mystery=[(-3, 1), (8, 15)], supply=[(-9, 7), (10.5, 2)])
+    s.crates(mystery=[(-6, 5.5), (8, 15)], supply=[(-9.5, 1.5)])
 
 
 # Re-laid stages: (scene, theme, stage number, plan). Their level data, names and goals stay as they were.

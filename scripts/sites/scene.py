@@ -72,7 +72,8 @@ ZONES = {
     "truck": [(0, -4.6, 1.2, 1.2), (0, 0, 0.9, 2.2)],
     "train": [(2.6, -1.0, 1.2, 1.2), (0, -3.0, 0.9, 3.5)],
     "helicopter": [(3.6, -1.0, 1.2, 1.2), (0, -1.2, 1.0, 2.3)],
-    "drop": [(0, -0.9, 1.3, 2.1)],
+    # A crate lands on the pad and spills its goods beside it, where the worker picks them up.
+    "drop": [(0, -0.9, 1.3, 2.1), (2.5, -1.2, 1.2, 1.2)],
 }
 # The solid body each kind stands on once built, from its origin (unturned): (dx, dz, half width,
 # half depth). Nobody walks through it, so no other zone may lie in it.
