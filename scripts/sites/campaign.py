@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene import Stage  # noqa: E402
+from scene import Stage, frame  # noqa: E402
 
 ASSETS = "assets"
 B, C, K = "barrels", "cans", "canisters"
@@ -103,7 +103,7 @@ def frozen_lake(s):
     s.still("still", 3.5, 26, [{B: 10}] + STILL_UP)
     s.windmill("windmill", 9.5, 18.5, "still", [{B: 8}] + WIND_UP)
     s.furnace("furnace", 5, 2, [{B: 8, C: 4}] + FURNACE_UP)
-    s.pump("pump", 9.5, 7.5, "furnace", [{C: 4}] + PUMP_UP)
+    s.pump("pump", 8.5, 7.5, "furnace", [{C: 4}] + PUMP_UP)
     s.landmark("Prefabs/Environment/FishingHut", 0, 11, 20)
 
 
@@ -116,7 +116,7 @@ def ice_river(s):
     s.bridge("Bridge", 0, 11, 4.0)
     s.vehicle("train", 5.5, -2.5, barrels=16, cans=10, canisters=6)
     s.furnace("furnace", -4, 2, [{B: 8, C: 4}] + FURNACE_UP)
-    s.pump("pump", 1.5, 3.5, "furnace", [{C: 4}] + PUMP_UP, yaw=0)
+    s.pump("pump", 2, 4, "furnace", [{C: 4}] + PUMP_UP, yaw=0)
     s.station("station", -4, 23)
     s.pipe("pipe_a", -8.5, 19.5, "station", yaw=90)
     s.pipe("pipe_b", -8.5, 28, "station", yaw=90)
@@ -140,7 +140,7 @@ def ice_floes(s):
     s.station("station", -8.5, 23)
     s.pipe("pipe_a", -9.5, 31, "station", yaw=90)
     s.furnace("furnace", 6.5, 24, [{B: 8, C: 4}] + FURNACE_UP)
-    s.pump("pump", 9.5, 29.5, "furnace", [{C: 4}] + PUMP_UP)
+    s.pump("pump", 8.5, 29.5, "furnace", [{C: 4}] + PUMP_UP)
     s.landmark("Prefabs/Environment/FishingHut", 10, -7, 160)
 
 
@@ -219,7 +219,7 @@ def highway(s):
     s.road(0, 17, 60, yaw=90)
     s.vehicle("truck", -6.5, -2.5, barrels=28, cans=16, canisters=6)
     s.furnace("furnace", 5, -1, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 8.5, 5.5, "furnace", [{C: 4}, {C: 6}])
+    s.pump("pump", 7.5, 5.5, "furnace", [{C: 4}, {C: 6}])
     s.still("still", -1, 15, [{B: 10}] + STILL_UP)
     s.windmill("windmill", -7.5, 21, "still", [{B: 8}, {B: 10}], yaw=0)
     s.worker("worker_cans", 8, 10.5, "still", "furnace", [{C: 3}])
@@ -240,11 +240,11 @@ def mesa_steps(s):
     s.rock_wall("MesaNorth", 0, 21.5, 8, 2.4)
     s.vehicle("train", 5.5, -3, barrels=34, cans=20, canisters=10)
     s.furnace("furnace", -4, 0, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 1, 4, "furnace", [{C: 4}, {C: 6}], yaw=0)
+    s.pump("pump", 1.5, 4.5, "furnace", [{C: 4}, {C: 6}], yaw=0)
     s.still("still", -1.5, 13.5, [{B: 10}] + STILL_UP)
     s.worker("worker_cans", -9.5, 4, "still", "furnace", [{C: 3}])
     s.station("station", -7, 28, STATION_UP)
-    s.pipe("pipe_a", -9.5, 21, "station", PIPE_UP, yaw=90)
+    s.pipe("pipe_a", -8.5, 21, "station", PIPE_UP, yaw=90)
     s.station("station_b", 4.5, 27, STATION_UP)
     s.pipe("pipe_c", 9.5, 20, "station_b", PIPE_UP, yaw=90)
     s.worker("worker_barrels", 5, 17, "station_b", "still", [{B: 6}])
@@ -253,7 +253,7 @@ def mesa_steps(s):
 
 def oasis_river(s):
     """A river through the sand, crossed at a ford of planks; upgrades make the far wells pay."""
-    s.site(-10, 10, -10, 36)
+    s.site(-10, 11, -10, 36)
     s.start((0, -8), (0, -5))
     s.water("RiverWest", -6, 15, 8, 3.5)
     s.water("RiverEast", 5, 15, 10, 3.5)
@@ -281,7 +281,7 @@ def polar_lake(s):
     s.hole("HoleB", 3.5, 16, 1.5)
     s.vehicle("truck", -7, -2.5, barrels=32, cans=18, canisters=10)
     s.furnace("furnace", 4.5, -1, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 9.5, 5, "furnace", [{C: 4}, {C: 6}])
+    s.pump("pump", 8.5, 5, "furnace", [{C: 4}, {C: 6}])
     s.still("still", -5.5, 23, [{B: 10}] + STILL_UP)
     s.worker("worker_cans", 9.5, 13, "still", "furnace", [{C: 3}])
     s.station("station", 3, 30, STATION_UP)
@@ -304,14 +304,14 @@ def polar_floes(s):
     s.bridge("BridgeFar", 0, 24, 4.0)
     s.vehicle("helicopter", -7, -2, barrels=32, cans=20, canisters=10)
     s.furnace("furnace", 5, 1.5, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 9.5, 7, "furnace", [{C: 4}, {C: 6}])
+    s.pump("pump", 8.5, 7, "furnace", [{C: 4}, {C: 6}])
     s.still("still", -3, 18.5, [{B: 10}] + STILL_UP)
     s.worker("worker_cans", -9, 5, "still", "furnace", [{C: 3}])
     s.station("station", 2, 32, STATION_UP)
     s.pipe("pipe_a", -4, 32, "station", PIPE_UP)
     s.pipe("pipe_b", -4, 35.5, "station", PIPE_UP)
     s.worker("worker_barrels", 9.5, 18.5, "station", "still", [{B: 6}])
-    s.crates(mystery=[(1, 6.5), (6.5, 28.5)], supply=[(-9, 34.5), (-9.5, 29)], station=(1, 6.5))
+    s.crates(mystery=[(1, 6.5), (6.5, 28.5)], supply=[(-9, 34.5), (6, 16)], station=(1, 6.5))
     s.landmark("Prefabs/Environment/Snowman", 15, 0, 200)
 
 
@@ -323,7 +323,7 @@ def polar_road(s):
     s.hole("Pond", 6, 22, 2.0)
     s.vehicle("train", -6, -2, barrels=34, cans=20, canisters=12)
     s.furnace("furnace", 5, -1, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 8.5, 5.5, "furnace", [{C: 4}, {C: 6}])
+    s.pump("pump", 7.5, 5.5, "furnace", [{C: 4}, {C: 6}])
     s.still("still", -1, 14, [{B: 10}] + STILL_UP)
     s.windmill("windmill", -7.5, 19.5, "still", [{B: 8}, {B: 10}], yaw=0)
     s.worker("worker_cans", 8, 10, "still", "furnace", [{C: 3}])
@@ -408,7 +408,7 @@ def plateau(s):
     s.floor(1.5, 14, 3, 2.4, s.theme["edge"], s.theme["edge"])
     s.vehicle("helicopter", -7, -3)
     s.furnace("furnace", 4, 1, FURNACE_OLD)
-    s.pump("pump_a", 10, 6.5, "furnace", PUMP_OLD)
+    s.pump("pump_a", 9, 6.5, "furnace", PUMP_OLD)
     s.worker("worker_cans", -1, 8, "still", "furnace", HIRE_CANS)
     s.still("still", 0, 19, STILL_OLD, key="distillation")
     s.windmill("windmill_a", 7, 23.5, "still", WIND_OLD)
@@ -458,7 +458,7 @@ def riverbank(s):
     s.still("still", -3, 3, STILL_OLD, key="distillation")
     s.windmill("windmill_a", -6.5, 8.5, "still", WIND_OLD, yaw=0)
     s.furnace("furnace", 4.5, 10, FURNACE_OLD)
-    s.pump("pump_a", 12.5, 13, "furnace", PUMP_OLD)
+    s.pump("pump_a", 11, 13, "furnace", PUMP_OLD)
     s.worker("worker_cans", 7, 2, "still", "furnace", HIRE_CANS)
     s.station("oilStation", -5, 18, key="oil_station")
     s.pipe("oil_pipe_a", -9.5, 11.5, "oilStation")
@@ -483,7 +483,7 @@ def terraces(s):
     s.rock_wall("TerraceHigh", 0, 25, 16, 1.6)
     s.vehicle("helicopter", -8, -3)
     s.furnace("furnace", 4, 1, FURNACE_OLD)
-    s.pump("pump_a", 10, 6.5, "furnace", PUMP_OLD)
+    s.pump("pump_a", 9, 6.5, "furnace", PUMP_OLD)
     s.worker("worker_cans", -1, 8, "still", "furnace", HIRE_CANS)
     s.still("still", -5, 16, STILL_OLD, key="distillation")
     s.windmill("windmill_a", -9.5, 22, "still", WIND_OLD, yaw=0)
@@ -521,6 +521,41 @@ LEVELS = [
     ("polar", "Polar", "snow", "Snow", "Polar Reach", [290, 310, 330],
      [polar_lake, polar_floes, polar_road]),
 ]
+
+
+# The desert stages keep their hand-made layout (the first lesson's steps name its objects); they only
+# get shots of their own: the overview holds the whole walkable site, the end shot the vehicle.
+FRAMED = ["Desert_Stage1", "Desert_Stage2", "Desert_Stage3"]
+
+
+def frame_stage(scene):
+    path = os.path.join(ASSETS, f"scenes/{scene}.json")
+    data = json.load(open(path))
+    found = {}
+
+    def visit(obj):
+        for c in obj.get("components", []):
+            if c["type"] == "NavMeshGround":
+                found["ground"] = (obj["position"], c["m_size"])
+        if obj.get("name") == "Vehicle":
+            found["vehicle"] = obj["position"]
+        if obj.get("name") == "Gameplay":
+            found["gameplay"] = obj
+        for child in obj.get("children", []):
+            visit(child)
+
+    for obj in data["objects"]:
+        visit(obj)
+    (gx, _, gz), (w, _, d) = found["ground"]
+    overview = frame(gx - w / 2 - 1, gx + w / 2 + 1, gz - d / 2 - 1, gz + d / 2 + 1)
+    vx, _, vz = found["vehicle"]
+    shots = {"name": "CameraShots",
+             "components": [{"type": "StageCameraShots", "m_end": "endShot", "m_overview": "overviewShot"}],
+             "children": [{"name": "Overview", "id": "overviewShot", **overview},
+                          {"name": "End", "id": "endShot", "position": [vx, 24, vz - 16], "rotation": [52, 0, 0]}]}
+    gameplay = found["gameplay"]
+    gameplay["children"] = [c for c in gameplay["children"] if c.get("name") != "CameraShots"] + [shots]
+    return data
 
 
 def build(check_only):
@@ -563,6 +598,10 @@ def build(check_only):
         s.scatter(26, margin=2.5)
         if not check_only:
             write(f"scenes/{scene}.json", s.to_json())
+    for scene in FRAMED:
+        framed = frame_stage(scene)
+        if not check_only:
+            write(f"scenes/{scene}.json", framed)
     if not check_only:
         write("resources/Levels/LevelOrder.json", order)
     return bad
