@@ -547,7 +547,8 @@ def frame_stage(scene):
     for obj in data["objects"]:
         visit(obj)
     (gx, _, gz), (w, _, d) = found["ground"]
-    overview = frame(gx - w / 2 - 1, gx + w / 2 + 1, gz - d / 2 - 1, gz + d / 2 + 1)
+    # The hand-made sites run their floor past the walkable ground, most of all at the near edge.
+    overview = frame(gx - w / 2 - 1.5, gx + w / 2 + 1.5, gz - d / 2 - 3, gz + d / 2 + 1.5)
     vx, _, vz = found["vehicle"]
     shots = {"name": "CameraShots",
              "components": [{"type": "StageCameraShots", "m_end": "endShot", "m_overview": "overviewShot"}],
