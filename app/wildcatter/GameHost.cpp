@@ -1,5 +1,6 @@
 #include "GameHost.h"
 
+#include "CoreContent.h"
 #include "FrameClock.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,6 +30,7 @@
 #include "game/persistence/settings/GameSettingsManager.h"
 #include "game/persistence/store/SaveKeys.h"
 #include "game/services/Trellis.h"
+#include "game/services/TrellisCore.h"
 #include "game/util/math/GameRandom.h"
 
 #include <SDL.h>
@@ -52,6 +54,10 @@ std::atomic<bool> g_stopRequested{false};
 void OnSignal(int) {
     g_stopRequested = true;
 }
+
+// Exit statuses: the run did not reach what was asked; bad arguments or content.
+constexpr int EXIT_NOT_DONE = 1;
+constexpr int EXIT_BAD_CONTENT = 2;
 
 // What the texts of the first screen are made of; other glyphs are rasterised when first drawn.
 constexpr std::u32string_view FIRST_SCREEN_GLYPHS = U" 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -224,7 +230,15 @@ void GameHost::WireInput() {
 
 int GameHost::SetUp() {
     engine::Resources::SetRoot(AssetsDir());
-    Corvane::Init(m_options.dataDir, m_options.settingsFile);
+    const std::string bootScene = m_options.bootScene.empty() ? "Main" : m_options.bootScene;
+    if (const std::string missing = CheckCoreContent(bootScene); !missing.empty()) {
+        std::fprintf(stderr, "wildcatter: cannot start: %s\n", missing.c_str());
+        return EXIT_BAD_CONTENT;
+    }
+    if (!Corvane::Init(m_options.dataDir, m_options.settingsFile)) {
+        std::fprintf(stderr, "wildcatter: cannot start: %s\n", Corvane::InitError().c_str());
+        return EXIT_NOT_DONE;
+    }
     if (m_options.seed) {
         TQCore::GameRandom::Seed(*m_options.seed);
     }
@@ -244,7 +258,7 @@ int GameHost::SetUp() {
         const bool opened = OpenWindow();
         glyphs.join();
         if (!opened) {
-            return 1;
+            return EXIT_NOT_DONE;
         }
     }
     // Headless runs play into OpenAL's null output: no sound card, nothing heard.
@@ -272,8 +286,17 @@ int GameHost::SetUp() {
     m_renderSystem->SetBuildsDrawLists(!m_options.headless);
     m_world->AddSystem(m_renderSystem.get());
     m_tracker = std::make_unique<RunTracker>();
+    m_tracker->SetDataFolder(Trellis::DataDir());
+    if (!m_options.frameTrace.empty()) {
+        m_frameTrace = std::make_unique<FrameTrace>(m_options.frameTrace);
+        if (!m_frameTrace->IsOpen()) {
+            std::fprintf(stderr, "wildcatter: cannot write the frame trace %s\n",
+                         m_options.frameTrace.c_str());
+            return EXIT_BAD_CONTENT;
+        }
+    }
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
-    m_world->GetScenes().LoadSceneNow(m_options.bootScene.empty() ? "Main" : m_options.bootScene);
+    m_world->GetScenes().LoadSceneNow(bootScene);
     if (m_options.autoplay && m_world->FindObjectOfType<ShowcaseBook>()) {
         // The library showcase is walked page by page instead of played.
         ShowcaseAutoplay::Settings tour;
@@ -299,7 +322,7 @@ bool GameHost::TakeScreenshotIfDue(int& status) {
                     static_cast<long long>(m_frames));
         status = 0;
     } else {
-        status = 1;
+        status = EXIT_NOT_DONE;
     }
     return true;
 }
@@ -324,7 +347,7 @@ int GameHost::Run() {
                 engine::Log("stopped after " + std::to_string(m_frames) + " frames with " +
                             std::to_string(m_tracker->StagesCompleted()) + " of " +
                             std::to_string(m_options.stages) + " stages completed");
-                status = 1;
+                status = EXIT_NOT_DONE;
             }
             break;
         }
@@ -338,6 +361,13 @@ int GameHost::Run() {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
         }
         ++m_frames;
+        if (m_frameTrace) {
+            const double spent =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+            TQCore::TrellisCore* core = Trellis::Core();
+            m_frameTrace->Record(m_frames, spent, static_cast<long long>(m_world->GetObjects().size()),
+                                 core ? core->GetPreferences().GetWriterStats() : engine::FileWriterStats{});
+        }
         if (!m_options.headless) {
             m_renderer->Present();
         }
@@ -345,7 +375,7 @@ int GameHost::Run() {
             break;
         }
         if (m_options.autoplay && (m_showcase ? ShowcaseAutoplay::HasGivenUp() : Pilot::HasGivenUp())) {
-            status = 1;
+            status = EXIT_NOT_DONE;
             break;
         }
         // Headless, a walked showcase has nothing more to show; a window stays open for whoever watches.

@@ -1,4 +1,5 @@
 #pragma once
+#include "FrameTrace.h"
 #include "Options.h"
 #include "RunTracker.h"
 
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<engine::IRenderer> m_renderer;
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<RunTracker> m_tracker;
+    std::unique_ptr<FrameTrace> m_frameTrace;
     std::unique_ptr<engine::RenderSystem> m_renderSystem;
     std::unique_ptr<engine::InputSystem> m_input;
     std::unique_ptr<engine::ISystem> m_headlessInput;

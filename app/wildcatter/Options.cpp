@@ -82,6 +82,11 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 return false;
             }
             o.bootScene = v;
+        } else if (a == "--frame-trace") {
+            if (!value(v)) {
+                return false;
+            }
+            o.frameTrace = v;
         } else if (a == "--screenshot") {
             if (!value(v)) {
                 return false;

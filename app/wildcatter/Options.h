@@ -22,6 +22,8 @@ struct Options {
     int completeStages = 0;
     // Development: start in another scene than the game's main one (e.g. the "Boot" demo site).
     std::string bootScene;
+    // Development: a CSV of every frame's wall time and the save writer's activity.
+    std::string frameTrace;
     bool help = false;
     bool version = false;
 };

@@ -2,12 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/core/events/GameplayEvents.h"
+#include "game/core/levels/LevelManager.h"
 #include "game/devtools/showcase/ShowcaseAutoplay.h"
 #include "game/persistence/ProgressManager.h"
 #include "game/services/Trellis.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +26,31 @@ int CurrentLevel() {
 }
 int CurrentStage() {
     return Trellis::Progress() ? Trellis::Progress()->CurrentStage() : 0;
+}
+
+long long ResidentKib() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long long FolderBytes(const std::string& folder) {
+    std::error_code ec;
+    long long bytes = 0;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec)) {
+            bytes += static_cast<long long>(it->file_size(ec));
+        }
+    }
+    return bytes;
+}
+long long StoreBytes(const std::string& folder) {
+    std::error_code ec;
+    const auto bytes =
+        std::filesystem::file_size(std::filesystem::path(folder) / Trellis::PREFERENCES_FILE, ec);
+    return ec ? 0 : static_cast<long long>(bytes);
 }
 } // namespace
 
@@ -50,6 +80,7 @@ void RunTracker::OnLevelGenerated() {
     m_stageStart = engine::Time::TimeAsDouble();
     m_level = CurrentLevel();
     m_stage = CurrentStage();
+    m_scene = LevelManager::Exist() ? LevelManager::Instance()->GetCurrentLevelSceneName() : std::string();
 }
 
 void RunTracker::OnGameStarted() {
@@ -57,7 +88,12 @@ void RunTracker::OnGameStarted() {
 }
 
 void RunTracker::OnStageComplete() {
-    m_stages.push_back({m_level, m_stage, engine::Time::TimeAsDouble() - m_stageStart});
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
+    m_stages.push_back(
+        {m_level, m_stage, m_scene, engine::Time::TimeAsDouble() - m_stageStart, wall - m_lastCompletionWall,
+         ResidentKib(), m_dataFolder.empty() ? 0 : FolderBytes(m_dataFolder), StoreBytes(m_dataFolder),
+         engine::World::HasCurrent() ? static_cast<int>(engine::World::Current().GetObjects().size()) : 0});
+    m_lastCompletionWall = wall;
 }
 
 void RunTracker::OnLevelComplete() {
@@ -75,7 +111,15 @@ bool RunTracker::WriteReport(const std::string& path, long long frames, double w
     r["stage"] = CurrentStage();
     nlohmann::json stages = nlohmann::json::array();
     for (const Stage& s : m_stages) {
-        stages.push_back({{"level", s.level}, {"stage", s.stage}, {"game_seconds", Rounded(s.gameSeconds)}});
+        stages.push_back({{"level", s.level},
+                          {"stage", s.stage},
+                          {"scene", s.scene},
+                          {"game_seconds", Rounded(s.gameSeconds)},
+                          {"wall_seconds", Rounded(s.wallSeconds)},
+                          {"resident_kib", s.residentKib},
+                          {"data_folder_bytes", s.dataFolderBytes},
+                          {"store_bytes", s.storeBytes},
+                          {"objects", s.objects}});
     }
     r["stages"] = stages;
     nlohmann::json events = nlohmann::json::object();

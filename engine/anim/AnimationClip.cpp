@@ -2,6 +2,7 @@
 
 #include "engine/anim/detail/AnimationJson.h"
 #include "engine/anim/detail/NameTable.h"
+#include "engine/core/FiniteNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,11 +127,8 @@ std::optional<CurveInterpolation> ParseInterpolation(std::string_view name) {
 
 // A number, or an array of `count` numbers, into out[0..count).
 bool ReadComponents(const nlohmann::json& value, int count, float* out) {
-    if (value.is_number()) {
-        float v = value.get<float>();
-        if (!std::isfinite(v)) {
-            return false;
-        }
+    float v = 0;
+    if (engine::JsonToFloat(value, v)) {
         std::fill(out, out + count, v);
         return true;
     }
@@ -138,10 +136,9 @@ bool ReadComponents(const nlohmann::json& value, int count, float* out) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
-        if (!value[i].is_number() || !std::isfinite(value[i].get<double>())) {
+        if (!engine::JsonToFloat(value[i], out[i])) {
             return false;
         }
-        out[i] = value[i].get<float>();
     }
     return true;
 }
@@ -209,9 +206,9 @@ std::optional<AnimationTrack> ParseTrack(const nlohmann::json& json, const Anima
             reader.Warn(keyWhere + " needs \"t\" and \"v\"; skipped");
             continue;
         }
-        const float t = time->get<float>();
+        float t = 0;
         float v[4] = {};
-        if (!std::isfinite(t) || t < 0 || !ReadComponents(*value, used, v)) {
+        if (!engine::JsonToFloat(*time, t) || t < 0 || !ReadComponents(*value, used, v)) {
             reader.Warn(keyWhere + " has a bad time or value; skipped");
             continue;
         }

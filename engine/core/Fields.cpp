@@ -1,11 +1,14 @@
 #include "engine/core/Fields.h"
 
 #include "engine/core/ContentValidation.h"
+#include "engine/core/FiniteNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -26,15 +29,7 @@ Asset* LoadAssetForField(const std::string& path) {
 
 namespace {
 bool ReadFloat(const json& j, float& out) {
-    if (!j.is_number()) {
-        return false;
-    }
-    double d = j.get<double>();
-    if (!std::isfinite(d)) {
-        return false;
-    }
-    out = static_cast<float>(d);
-    return true;
+    return JsonToFloat(j, out);
 }
 
 bool ReadFloats(const json& j, float* out, size_t n) {
@@ -175,30 +170,30 @@ void FieldSet::Field(const char* name, bool& v) {
 }
 
 void FieldSet::Field(const char* name, int& v) {
+    Field(name, v, INT_MIN, INT_MAX);
+}
+
+void FieldSet::Field(const char* name, int& v, int lo, int hi) {
     if (const json* j = Get(name)) {
-        if (j->is_number_integer()) {
-            int64_t x = j->get<int64_t>();
-            v = static_cast<int>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
-        } else if (j->is_number_float() && std::isfinite(j->get<double>())) {
-            v = static_cast<int>(std::clamp(j->get<double>(), double(INT32_MIN), double(INT32_MAX)));
-        } else {
-            Bad(name, "an integer");
+        if (!JsonToInt(*j, v, lo, hi)) {
+            Bad(name, ("a whole number from " + std::to_string(lo) + " to " + std::to_string(hi)).c_str());
         }
     }
 }
 
 void FieldSet::Field(const char* name, int64_t& v) {
     if (const json* j = Get(name)) {
-        if (j->is_number_unsigned()) {
-            v = static_cast<int64_t>(std::min<uint64_t>(j->get<uint64_t>(), uint64_t(INT64_MAX)));
-        } else if (j->is_number_integer()) {
+        // 2^63 is the first double past the range.
+        constexpr double LIMIT = 9.2233720368547758e18;
+        if (j->is_number_unsigned() && j->get<uint64_t>() <= uint64_t(INT64_MAX)) {
+            v = static_cast<int64_t>(j->get<uint64_t>());
+        } else if (j->is_number_integer() && !j->is_number_unsigned()) {
             v = j->get<int64_t>();
-        } else if (j->is_number_float() && std::isfinite(j->get<double>())) {
-            // 2^63 is the first double past the range.
-            const double x = j->get<double>();
-            v = x >= 9.2233720368547758e18 ? INT64_MAX : x <= -9.2233720368547758e18 ? INT64_MIN : int64_t(x);
+        } else if (j->is_number_float() && std::isfinite(j->get<double>()) && j->get<double>() < LIMIT &&
+                   j->get<double>() >= -LIMIT && j->get<double>() == std::trunc(j->get<double>())) {
+            v = static_cast<int64_t>(j->get<double>());
         } else {
-            Bad(name, "an integer");
+            Bad(name, "a whole number a 64-bit integer can hold");
         }
     }
 }
@@ -206,9 +201,41 @@ void FieldSet::Field(const char* name, int64_t& v) {
 void FieldSet::Field(const char* name, float& v) {
     if (const json* j = Get(name)) {
         if (!ReadFloat(*j, v)) {
-            Bad(name, "a number");
+            Bad(name, "a number a float can hold");
         }
     }
+}
+
+void FieldSet::Field(const char* name, float& v, const FieldRange& range) {
+    if (const json* j = Get(name)) {
+        float read = 0;
+        if (!ReadFloat(*j, read) || !range.Holds(read)) {
+            Bad(name, range.Describe().c_str());
+        } else {
+            v = read;
+        }
+    }
+}
+
+void FieldSet::Field(const char* name, Vec3& v, const FieldRange& range) {
+    if (const json* j = Get(name)) {
+        float f[3];
+        if (!ReadFloats(*j, f, 3) || !range.Holds(f[0]) || !range.Holds(f[1]) || !range.Holds(f[2])) {
+            Bad(name, ("[x, y, z], each " + range.Describe()).c_str());
+        } else {
+            v = {f[0], f[1], f[2]};
+        }
+    }
+}
+
+bool FieldRange::Holds(float value) const {
+    return value >= min && value <= max;
+}
+
+std::string FieldRange::Describe() const {
+    char text[96];
+    std::snprintf(text, sizeof text, "a number from %g to %g", min, max);
+    return text;
 }
 
 bool FieldSet::ReadString(const char* name, std::string& out) {
@@ -311,21 +338,14 @@ void ReadList(const json* j, std::vector<T>& v, F&& readOne, const std::function
 
 void FieldSet::Field(const char* name, std::vector<int>& v) {
     ReadList(
-        Get(name), v,
-        [](const json& e, int& t) {
-            if (!e.is_number_integer()) {
-                return false;
-            }
-            t = static_cast<int>(e.get<int64_t>());
-            return true;
-        },
-        [&] { Bad(name, "a list of integers"); });
+        Get(name), v, [](const json& e, int& t) { return e.is_number_integer() && JsonToInt(e, t); },
+        [&] { Bad(name, "a list of whole numbers an int can hold"); });
 }
 
 void FieldSet::Field(const char* name, std::vector<float>& v) {
     ReadList(
         Get(name), v, [](const json& e, float& t) { return ReadFloat(e, t); },
-        [&] { Bad(name, "a list of numbers"); });
+        [&] { Bad(name, "a list of numbers a float can hold"); });
 }
 
 void FieldSet::Field(const char* name, std::vector<std::string>& v) {

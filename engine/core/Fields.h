@@ -40,15 +40,28 @@ template <class T> Object* ResolveComponent(GameObject* go);
 Asset* LoadAssetForField(const std::string& path);
 } // namespace detail
 
+// The values a field can hold where that is less than its type allows (sizes a solver can handle).
+struct FieldRange {
+    float min;
+    float max;
+    bool Holds(float value) const;
+    std::string Describe() const; // "a number from 0 to 1000"
+};
+
 class FieldSet {
 public:
     // Reads from node; refs go to resolver (may be null: refs then stay empty).
     FieldSet(const nlohmann::json& node, IRefResolver* resolver, std::string context);
 
+    // Numbers are range-checked against what the field can hold; a value outside is reported (a
+    // content error) and the field keeps its default.
     void Field(const char* name, bool& v);
     void Field(const char* name, int& v);
+    void Field(const char* name, int& v, int lo, int hi);
     void Field(const char* name, int64_t& v);
     void Field(const char* name, float& v);
+    void Field(const char* name, float& v, const FieldRange& range);
+    void Field(const char* name, Vec3& v, const FieldRange& range);
     void Field(const char* name, std::string& v);
     void Field(const char* name, Vec2& v);
     void Field(const char* name, Vec3& v);
@@ -62,11 +75,16 @@ public:
     void Field(const char* name, std::vector<Color>& v);
     void Field(const char* name, std::vector<TemplateRef>& v);
 
+    // An enumeration with a COUNT member holds the values below it.
     template <class E>
     requires std::is_enum_v<E>
     void Field(const char* name, E& e) {
         int v = static_cast<int>(e);
-        Field(name, v);
+        if constexpr (requires { E::COUNT; }) {
+            Field(name, v, 0, static_cast<int>(E::COUNT) - 1);
+        } else {
+            Field(name, v);
+        }
         e = static_cast<E>(v);
     }
 

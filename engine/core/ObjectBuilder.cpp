@@ -1,5 +1,7 @@
 #include "engine/core/ObjectBuilder.h"
 
+#include "engine/core/FiniteNumbers.h"
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentValidation.h"
 #include "engine/core/GameObject.h"
@@ -21,16 +23,19 @@ constexpr int MAX_TEMPLATE_DEPTH = 16;
 const std::vector<std::string> COMPONENT_KEYS = {"type", "id", "enabled"};
 
 bool ReadVec3(const json& j, Vec3& out) {
-    if (j.is_number()) {
-        float s = j.get<float>();
+    float s = 0;
+    if (JsonToFloat(j, s)) {
         out = {s, s, s};
         return true;
     }
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) {
-        return false;
-    }
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-    return out.IsFinite();
+    return j.is_array() && j.size() == 3 && JsonToFloat(j[0], out.x) && JsonToFloat(j[1], out.y) &&
+           JsonToFloat(j[2], out.z);
+}
+
+// The node's "name" when it is text; a name of another kind is reported where the object is made.
+std::string NameOf(const json& node, const char* fallback) {
+    const auto name = node.find("name");
+    return name != node.end() && name->is_string() ? name->get<std::string>() : std::string(fallback);
 }
 
 std::string JoinPath(const std::string& parent, const std::string& name) {
@@ -124,8 +129,8 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     auto tpl = node.find("template");
     if (tpl != node.end()) {
         // Not built yet: named as the file names it.
-        const std::string where = JoinPath(parent ? PathOf(parent->GetGameObject()) : std::string(),
-                                           node.value("name", std::string("(unnamed)")));
+        const std::string where =
+            JoinPath(parent ? PathOf(parent->GetGameObject()) : std::string(), NameOf(node, "(unnamed)"));
         if (!tpl->is_string()) {
             Error(where, "\"template\" should be a resource path");
             return nullptr;
@@ -157,7 +162,7 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
     } else {
         // A top object stays inactive until the whole file is built and linked, so no Awake runs
         // before every reference in the file resolves.
-        go = world.CreateGameObject(node.value("name", std::string("GameObject")), parent);
+        go = world.CreateGameObject(NameOf(node, "GameObject"), parent);
         if (top) {
             go->SetActive(false);
         }
@@ -199,8 +204,12 @@ GameObject* ObjectBuilder::BuildNode(const json& node, Transform* parent, Scene*
 }
 
 void ObjectBuilder::ApplyObjectProps(GameObject* go, const json& node, bool top, bool& authoredActive) {
-    if (auto n = node.find("name"); n != node.end() && n->is_string()) {
-        go->SetName(n->get<std::string>());
+    if (auto n = node.find("name"); n != node.end()) {
+        if (n->is_string()) {
+            go->SetName(n->get<std::string>());
+        } else {
+            Error(go, "\"name\" should be text");
+        }
     }
     if (auto id = node.find("id"); id != node.end()) {
         if (id->is_string()) {
@@ -219,8 +228,12 @@ void ObjectBuilder::ApplyObjectProps(GameObject* go, const json& node, bool top,
         go->SetTag(t->get<std::string>());
     }
     if (auto l = node.find("layer"); l != node.end()) {
-        int layer = l->is_string() ? Layers::NameToLayer(l->get<std::string>())
-                                   : (l->is_number_integer() ? l->get<int>() : -1);
+        int layer = -1;
+        if (l->is_string()) {
+            layer = Layers::NameToLayer(l->get<std::string>());
+        } else if (!l->is_number_integer() || !JsonToInt(*l, layer)) {
+            layer = -1;
+        }
         if (layer < 0 || layer >= Layers::COUNT) {
             Error(go, "unknown layer " + l->dump());
         } else {

@@ -16,7 +16,7 @@ void BoxCollider::SetSize(const Vec3& size) {
 
 void BoxCollider::Fields(FieldSet& f) {
     Collider::Fields(f);
-    f.Field("m_size", m_size);
+    f.Field("m_size", m_size, SIZE_RANGE);
 }
 
 void BoxCollider::FillShape(ColliderDesc& desc, const Vec3& scale) const {

@@ -88,7 +88,7 @@ Rigidbody* Collider::GetAttachedRigidbody() const {
 
 void Collider::Fields(FieldSet& f) {
     f.Field("m_isTrigger", m_isTrigger);
-    f.Field("m_center", m_center);
+    f.Field("m_center", m_center, EXTENT_RANGE);
 }
 
 void Collider::OnEnable() {

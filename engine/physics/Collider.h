@@ -4,6 +4,7 @@
 // (or deactivating its object) raises trigger exit for every pair it was in. Shapes meet on the ground
 // plane wherever their height ranges touch, so a solid floor would push every character standing on it.
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -17,6 +18,12 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    // The largest size or offset the plane solver is given, in world units (a scene is tens of units
+    // across); authored values beyond it are content errors, scaled shapes are cut to it.
+    static constexpr float MAX_EXTENT = 1000.0f;
+    static constexpr FieldRange EXTENT_RANGE{-MAX_EXTENT, MAX_EXTENT};
+    static constexpr FieldRange SIZE_RANGE{0, MAX_EXTENT};
+
     bool IsTrigger() const { return m_isTrigger; }
     void SetTrigger(bool isTrigger);
     // Offset of the shape in the object's local space.

@@ -19,7 +19,7 @@ void SphereCollider::SetRadius(float radius) {
 
 void SphereCollider::Fields(FieldSet& f) {
     Collider::Fields(f);
-    f.Field("m_radius", m_radius);
+    f.Field("m_radius", m_radius, SIZE_RANGE);
 }
 
 void SphereCollider::FillShape(ColliderDesc& desc, const Vec3& scale) const {

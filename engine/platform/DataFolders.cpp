@@ -32,7 +32,8 @@ bool DataFolders::Ensure() const {
     std::error_code ec;
     std::filesystem::create_directories(m_root, ec);
     if (ec || !std::filesystem::is_directory(m_root, ec)) {
-        PlatformLog("data folder: cannot create " + m_root + " (" + ec.message() + ")");
+        PlatformLog("data folder: cannot create " + m_root + " (" +
+                    (ec ? ec.message() : std::string("not a folder")) + "); playing on without saving");
         return false;
     }
     return true;

@@ -27,15 +27,4 @@ double FloatToShortestDouble(float value) {
     return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 
-bool DoubleToFiniteFloat(double value, float& out) {
-    constexpr double MAX = std::numeric_limits<float>::max();
-    // Values up to half a step above the largest float still round to it.
-    constexpr double ROUNDS_TO_MAX = MAX + MAX * 0x1p-25;
-    if (!std::isfinite(value) || std::fabs(value) >= ROUNDS_TO_MAX) {
-        return false;
-    }
-    out = std::fabs(value) > MAX ? static_cast<float>(std::copysign(MAX, value)) : static_cast<float>(value);
-    return true;
-}
-
 } // namespace engine

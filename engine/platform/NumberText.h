@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/FiniteNumbers.h"
+
 #include <string>
 
 namespace engine {
@@ -10,8 +12,5 @@ std::string FormatShortest(double value);
 // The double whose shortest text is the shortest text of `value` as a float, so 0.1f is kept as 0.1
 // rather than 0.10000000149011612. Converting the result back to float gives `value` again.
 double FloatToShortestDouble(float value);
-
-// The float nearest to `value`; false when that is not a finite float (NaN, infinities, out of range).
-bool DoubleToFiniteFloat(double value, float& out);
 
 } // namespace engine

@@ -1,16 +1,20 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundFileWriter.h"
 #include "engine/platform/NumberText.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/ReadFile.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -63,7 +67,10 @@ bool ReadEntry(const json& entry, PreferenceStore::Value& out) {
 
 } // namespace
 
-PreferenceStore::PreferenceStore(std::string filePath) : m_filePath(std::move(filePath)) {}
+PreferenceStore::PreferenceStore(std::string filePath)
+    : m_filePath(std::move(filePath)), m_writer(std::make_unique<BackgroundFileWriter>(m_filePath)) {}
+
+PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::SetFormatName(std::string name) {
     FormatName() = std::move(name);
@@ -120,22 +127,78 @@ std::string PreferenceStore::Serialize() const {
     return root.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+namespace {
+
+// "prefs.bad-1700000000-2" -> (1700000000, 2); false for names of other files.
+bool SetAsideOrder(const std::string& name, const std::string& prefix, std::pair<long long, int>& order) {
+    if (name.rfind(prefix, 0) != 0) {
+        return false;
+    }
+    const std::string rest = name.substr(prefix.size());
+    char* end = nullptr;
+    const long long time = std::strtoll(rest.c_str(), &end, 10);
+    if (end == rest.c_str()) {
+        return false;
+    }
+    int n = 0;
+    if (*end == '-') {
+        n = std::atoi(end + 1);
+    } else if (*end != '\0') {
+        return false;
+    }
+    order = {time, n};
+    return true;
+}
+
+} // namespace
+
+std::vector<std::pair<std::pair<long long, int>, std::string>> PreferenceStore::FindSetAside() const {
+    namespace fs = std::filesystem;
+    const fs::path original(m_filePath);
+    const fs::path folder = original.parent_path().empty() ? fs::path(".") : original.parent_path();
+    const std::string prefix = original.stem().string() + ".bad-";
+    std::vector<std::pair<std::pair<long long, int>, std::string>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::pair<long long, int> order;
+        if (SetAsideOrder(it->path().filename().string(), prefix, order)) {
+            found.emplace_back(order, it->path().string());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 std::string PreferenceStore::MoveAside(bool keepOriginal) {
     namespace fs = std::filesystem;
     fs::path original(m_filePath);
-    std::string base =
-        (original.parent_path() / original.stem()).string() + ".bad-" + std::to_string(std::time(nullptr));
-    std::string target = base;
-    std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) {
-        target = base + "-" + std::to_string(n);
+    const long long now = std::time(nullptr);
+    std::string target = (original.parent_path() / original.stem()).string() + ".bad-" + std::to_string(now);
+    // Names only ever grow, so the newest file is the last one in order even after older ones went.
+    auto found = FindSetAside();
+    if (!found.empty() && found.back().first.first >= now) {
+        const auto [time, n] = found.back().first;
+        target = (original.parent_path() / original.stem()).string() + ".bad-" + std::to_string(time) + "-" +
+                 std::to_string(n + 1);
     }
+    std::error_code ec;
     if (keepOriginal) {
         fs::copy_file(original, target, ec);
     } else {
         fs::rename(original, target, ec);
     }
-    return ec ? std::string() : target;
+    if (ec) {
+        return std::string();
+    }
+    found = FindSetAside();
+    for (std::size_t i = 0; i + KEPT_SET_ASIDE_FILES < found.size(); ++i) {
+        fs::remove(found[i].second, ec);
+    }
+    return target;
+}
+
+std::string PreferenceStore::KeepCopyAside() {
+    return MoveAside(true);
 }
 
 PreferenceStore::LoadResult PreferenceStore::Load() {
@@ -196,6 +259,11 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return value ? *value : std::string(defaultValue);
 }
 
+const std::string* PreferenceStore::FindString(std::string_view key) const {
+    auto it = m_entries.find(key);
+    return it == m_entries.end() ? nullptr : std::get_if<std::string>(&it->second);
+}
+
 void PreferenceStore::Put(std::string_view key, Value value) {
     auto it = m_entries.find(key);
     if (it == m_entries.end()) {
@@ -237,22 +305,47 @@ void PreferenceStore::DeleteAll() {
     }
 }
 
-bool PreferenceStore::Commit() {
-    if (!m_dirty) {
-        return true;
+FileWriterStats PreferenceStore::GetWriterStats() const {
+    return m_writer->GetStats();
+}
+
+bool PreferenceStore::HasUncommittedChanges() const {
+    return m_dirty || m_writer->LastWriteFailed();
+}
+
+void PreferenceStore::SubmitIfNeeded() {
+    if (!HasUncommittedChanges()) {
+        return;
     }
-    std::string error;
-    if (!AtomicFile::Write(m_filePath, Serialize(), &error)) {
+    m_submitted = m_writer->Submit(Serialize());
+    m_dirty = false;
+}
+
+void PreferenceStore::ReportFailures() {
+    if (std::optional<std::string> error = m_writer->TakeFailure()) {
         // Auto-save retries every few seconds; one line per run of failures is enough.
         if (!m_commitFailing) {
-            PlatformLog("preferences: commit failed, changes kept in memory (" + error + ")");
+            PlatformLog("preferences: cannot write " + m_filePath + "; changes kept in memory (" + *error +
+                        ")");
         }
         m_commitFailing = true;
-        return false;
+    } else if (m_commitFailing && m_submitted != 0 && m_writer->IsWritten(m_submitted)) {
+        m_commitFailing = false;
     }
-    m_commitFailing = false;
-    m_dirty = false;
-    return true;
+}
+
+bool PreferenceStore::CommitInBackground() {
+    ReportFailures();
+    const bool lastFailed = m_writer->LastWriteFailed();
+    SubmitIfNeeded();
+    return !lastFailed;
+}
+
+bool PreferenceStore::Commit() {
+    SubmitIfNeeded();
+    const bool written = m_writer->WaitUntilWritten(m_submitted);
+    ReportFailures();
+    return written;
 }
 
 } // namespace engine

@@ -3,15 +3,23 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
+
+#include "engine/platform/FileWriterStats.h"
 
 namespace engine {
 
+class BackgroundFileWriter;
+
 // The device key/value store: string, int and float entries kept in memory and written to one file
-// only by Commit, which replaces the file atomically. A file that cannot be read is moved aside as
-// "<name>.bad-<unix time>" and the store starts empty.
+// only by a commit, which replaces the file atomically from a writer thread (the caller hands over a
+// snapshot of the entries). A file that cannot be read is moved aside as "<name>.bad-<unix time>"
+// (the newest few of those are kept) and the store starts empty.
 class PreferenceStore {
 public:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -26,8 +34,14 @@ public:
     };
 
     static constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} << 20;
+    // Files set aside as unreadable that are kept; older ones are removed.
+    static constexpr int KEPT_SET_ASIDE_FILES = 3;
 
     explicit PreferenceStore(std::string filePath);
+    // Finishes the write in flight and the one waiting, if any.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // The "format" tag every store file of this program carries; a file with another tag is not
     // read as a store. A program sets its own once, before the first load, and never changes it
@@ -41,6 +55,8 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const;
     float GetFloat(std::string_view key, float defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    // The text entry itself, without a copy; null when there is none.
+    const std::string* FindString(std::string_view key) const;
 
     void SetInt(std::string_view key, std::int32_t value);
     // NaN and infinities are refused and the entry keeps its value: they cannot be written back.
@@ -49,10 +65,25 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file when something changed since the last load or commit. On failure the changes stay
-    // pending for the next commit.
+    // Both commits write only when something changed since the last load or commit, or when the last
+    // write failed: on failure the changes stay pending for the next commit. A failure is logged once
+    // per run of failures.
+    //
+    // Hands a snapshot to the writer thread and returns at once; false when the newest finished write
+    // failed (what is handed over now may still succeed).
+    bool CommitInBackground();
+    // Hands over what changed and waits until everything committed so far is on disk; true when it is.
     bool Commit();
-    bool HasUncommittedChanges() const { return m_dirty; }
+    bool HasUncommittedChanges() const;
+    // What the writer thread has done so far (for traces).
+    FileWriterStats GetWriterStats() const;
+    // The caller has already said that the file cannot be written: failures are not logged again
+    // until a write succeeds.
+    void SetFailureReported() { m_commitFailing = true; }
+
+    // Copies the file as loaded to "<name>.bad-<unix time>" (for a part of it found damaged later);
+    // the copy's path, or empty when it could not be made.
+    std::string KeepCopyAside();
 
     const std::string& FilePath() const { return m_filePath; }
     const Entries& GetEntries() const { return m_entries; }
@@ -63,11 +94,19 @@ public:
 private:
     void Put(std::string_view key, Value value);
     std::string MoveAside(bool keepOriginal);
+    // Files set aside so far, oldest first, with their (time, number) order.
+    std::vector<std::pair<std::pair<long long, int>, std::string>> FindSetAside() const;
+    // Hands the entries over when they need writing.
+    void SubmitIfNeeded();
+    // Logs a failure the writer met, once per run of failures.
+    void ReportFailures();
 
     std::string m_filePath;
     Entries m_entries;
     bool m_dirty = false;
     bool m_commitFailing = false;
+    std::unique_ptr<BackgroundFileWriter> m_writer;
+    std::uint64_t m_submitted = 0; // ticket of the newest snapshot handed over
 };
 
 } // namespace engine

@@ -9,7 +9,8 @@ ReadResult ReadFileLimited(const std::string& path, std::string& out, std::size_
     out.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        return errno == ENOENT ? ReadResult::MISSING : ReadResult::FAILED;
+        // A path through something that is not a folder names no file either.
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::MISSING : ReadResult::FAILED;
     }
     char buffer[64 * 1024];
     ReadResult result = ReadResult::OK;

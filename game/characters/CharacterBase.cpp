@@ -70,7 +70,15 @@ void CharacterBase::OnTriggerEnter(engine::Collider* other) {
     OnCharacterTriggerEnter(other);
 }
 
+void CharacterBase::OnTriggerStay(engine::Collider* other) {
+    TryPickUp(other);
+}
+
 void CharacterBase::OnCharacterTriggerEnter(engine::Collider* other) {
+    TryPickUp(other);
+}
+
+void CharacterBase::TryPickUp(engine::Collider* other) {
     if (!other) {
         return;
     }

@@ -25,6 +25,9 @@ public:
     // The creation step: animator, body, then the bag's Config with the saving ID.
     void Awake() override;
     void OnTriggerEnter(engine::Collider* other) override;
+    // Items the character already stands over are taken too, once it has room for them and they may
+    // be taken: products landing at its feet, or a pile it stood on with a full bag.
+    void OnTriggerStay(engine::Collider* other) override;
 
     CharacterBag* GetBag() const;
     GameEnums::CharacterHoldingType GetHoldingType() const { return m_holdingType; }
@@ -46,8 +49,11 @@ public:
     virtual void MovementOnEnter();
     virtual void MovementOnUpdate() = 0;
     virtual void MovementOnFixedUpdate() = 0;
-    // The pick-up rule, run for every collider that enters the character's trigger.
+    // Run for every collider that enters the character's trigger: the pick-up rule, and whatever the
+    // character adds.
     virtual void OnCharacterTriggerEnter(engine::Collider* other);
+    // The pick-up rule: a resource item that may be taken goes into the bag when it has room.
+    void TryPickUp(engine::Collider* other);
     virtual bool CanPickupAsset(GameEnums::ResourceType /*type*/) { return true; }
     virtual void StartDrilling(engine::Transform* /*drillingPoint*/, Callback /*enablePostDrillFxCallback*/,
                                Callback /*playerMovedCallback*/) {}

@@ -28,8 +28,6 @@ WC_REGISTER_COMPONENT(GameManager);
 using Screens = GameScreenManager::ScreenID;
 
 namespace {
-constexpr const char* RESOURCE_ITEM_FOLDER = "ResourceItem";
-
 int RoundedGameTime() {
     // Halves to even, like every other rounding in the game.
     return static_cast<int>(std::nearbyint(engine::Time::TimeAsDouble()));
@@ -152,7 +150,9 @@ void GameManager::StageComplete() {
     if (levelDone) {
         HybridSaveManager::DeleteLevelRecords(completedLevel);
     }
-    Corvane::Save();
+    // The completion screen is up from this frame on: the frame waits until the progress it shows is
+    // on disk, so a crash from here on cannot take the stage back.
+    Corvane::SaveAndWait();
 }
 
 void GameManager::GameOver() {

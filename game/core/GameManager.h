@@ -22,6 +22,9 @@ class FTUEController;
 class GameManager : public SceneSingleton<GameManager> {
     WC_TYPE_NAME(GameManager)
 public:
+    // Where the resource-type table's data assets live.
+    static constexpr const char* RESOURCE_ITEM_FOLDER = "ResourceItem";
+
     void StartGame();
     // Once per loaded stage; later calls (a second vehicle, a repeated callback) do nothing.
     void StageComplete();

@@ -21,8 +21,12 @@ TQCore::SaveData::SaveDataManager* Store() {
 
 } // namespace
 
-void Corvane::Init(const std::string& dataDir, const std::string& settingsPath) {
-    Trellis::Start(dataDir, settingsPath);
+bool Corvane::Init(const std::string& dataDir, const std::string& settingsPath) {
+    return Trellis::Start(dataDir, settingsPath);
+}
+
+const std::string& Corvane::InitError() {
+    return Trellis::StartError();
 }
 
 void Corvane::Shutdown() {
@@ -117,6 +121,11 @@ bool Corvane::Save() {
     return store ? store->Save() : false;
 }
 
+bool Corvane::SaveAndWait() {
+    auto* store = Store();
+    return store ? store->SaveAndWait() : false;
+}
+
 void Corvane::OnApplicationPause(bool paused) {
     if (auto* settings = Trellis::GameSettings()) {
         settings->DoOnApplicationPause(paused);
@@ -127,7 +136,7 @@ void Corvane::OnApplicationPause(bool paused) {
 }
 
 void Corvane::OnApplicationQuit() {
-    Save();
+    SaveAndWait();
 }
 
 const TQGameSettings::GameSettings& Corvane::GetGameSettings() {

@@ -35,9 +35,11 @@ public:
     using Action = std::function<void()>;
 
     // Starts the service layer: data folder (`dataDir`, or the default), store load and key migration,
-    // progress counters, settings (`settingsPath`, or "settings.json" in the data folder).
-    static void Init(const std::string& dataDir = std::string(),
+    // progress counters, settings (`settingsPath`, or "settings.json" in the data folder). False when
+    // another game holds the data folder; InitError says so.
+    static bool Init(const std::string& dataDir = std::string(),
                      const std::string& settingsPath = std::string());
+    static const std::string& InitError();
     // Flushes and stops.
     static void Shutdown();
     // Stops without flushing, as a killed process would; for tests.
@@ -78,10 +80,14 @@ public:
     static std::optional<std::string> GetStoredText(std::string_view bucketKey, std::string_view subKey = {});
     static void DeleteKey(std::string_view bucketKey, std::string_view subKey = {});
 
-    // Writes every changed bucket and commits the preference file; false when the disk refused it (the
-    // changes stay pending).
+    // Flushes in the background: the changed buckets go to the writer thread and the call returns at
+    // once. False without a service layer, or when the last write did not reach the disk (the changes
+    // stay pending and the next flush writes them).
     static bool Save();
-    // The app calls these from its pause and quit handling; both flush.
+    // Flushes and waits until everything saved so far is on disk; true when it is. For the moments that
+    // report success to the player: stage completion and quit.
+    static bool SaveAndWait();
+    // The app calls these from its pause and quit handling; both flush, quit waits for the disk.
     static void OnApplicationPause(bool paused);
     static void OnApplicationQuit();
 

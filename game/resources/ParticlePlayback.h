@@ -7,6 +7,7 @@ class GameObject;
 namespace ParticlePlayback {
 // Starts every particle system of the object and its children from the beginning of its cycle.
 void PlayWithChildren(engine::GameObject* effect);
-// Destroys the object once none of its particle systems has a live particle (at once if it has none).
+// Lets the effect play one cycle (a looping system stops emitting after it), then destroys the object
+// once none of its particle systems has a live particle.
 void DestroyWhenFinished(engine::GameObject* effect);
 } // namespace ParticlePlayback

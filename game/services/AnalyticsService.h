@@ -36,6 +36,8 @@ public:
 
     // Writes what is still open (the offer count) and closes the file.
     void Shutdown();
+    // The data folder cannot be written (already said): events are dropped without another word.
+    void SetUnavailable() { m_failed = true; }
 
     static std::string ToJsonLine(const GenericAnalyticsEvent& event, std::int64_t timeMs);
 

@@ -1,6 +1,8 @@
 #include "game/services/Trellis.h"
 
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DataFolders.h"
+#include "engine/platform/PlatformLog.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/persistence/settings/GameSettingsManager.h"
 #include "game/services/AdService.h"
@@ -14,6 +16,7 @@ namespace {
 
 struct Services {
     std::string dataDir;
+    engine::DataFolderLock lock;
     std::unique_ptr<TQCore::AnalyticsService> analytics;
     std::unique_ptr<TQCore::TrellisCore> core;
     TQGameSettings::GameSettingsInterface settingsProvider;
@@ -31,17 +34,42 @@ std::unique_ptr<Services>& Current() {
     return services;
 }
 
+std::string& LastStartError() {
+    static std::string error;
+    return error;
+}
+
 } // namespace
 
-void Trellis::Start(const std::string& dataDir, const std::string& settingsPath) {
+bool Trellis::Start(const std::string& dataDir, const std::string& settingsPath) {
     Stop(true);
+    LastStartError().clear();
     engine::DataFolders folders(DATA_FOLDER_NAME, dataDir);
-    folders.Ensure();
     auto services = std::make_unique<Services>();
     services->dataDir = folders.Root();
+    bool writable = folders.Ensure();
+    if (writable) {
+        switch (services->lock.Acquire(folders.PathFor(LOCK_FILE))) {
+        case engine::DataFolderLock::Result::LOCKED:
+            break;
+        case engine::DataFolderLock::Result::HELD_ELSEWHERE:
+            LastStartError() = "the data folder " + folders.Root() + " is in use by another game (" +
+                               services->lock.Error() + "); one game per data folder";
+            return false;
+        case engine::DataFolderLock::Result::UNAVAILABLE:
+            writable = false;
+            engine::PlatformLog("data folder: " + services->lock.Error() + "; playing on without saving");
+            break;
+        }
+    }
     services->analytics = std::make_unique<TQCore::AnalyticsService>(folders.PathFor(ANALYTICS_FILE));
     services->core =
         std::make_unique<TQCore::TrellisCore>(folders.PathFor(PREFERENCES_FILE), services->analytics.get());
+    if (!writable) {
+        // Said once above; the store and the analytics file stay quiet about it.
+        services->core->GetPreferences().SetFailureReported();
+        services->analytics->SetUnavailable();
+    }
     services->core->Start();
 
     services->settings.Initialise(&services->settingsProvider);
@@ -56,6 +84,11 @@ void Trellis::Start(const std::string& dataDir, const std::string& settingsPath)
     Current() = std::move(services);
     // The switches live in the store, which answers from here on.
     Current()->audio.ReadSwitches();
+    return true;
+}
+
+const std::string& Trellis::StartError() {
+    return LastStartError();
 }
 
 void Trellis::Stop(bool flush) {
@@ -64,9 +97,11 @@ void Trellis::Stop(bool flush) {
         return;
     }
     if (flush) {
-        services->core->GetSaveData().Save();
+        services->core->GetSaveData().SaveAndWait();
         services->analytics->Shutdown();
     }
+    // The lock goes last, once the store's writer has finished.
+    services->core.reset();
     services.reset();
 }
 

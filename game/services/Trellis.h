@@ -30,11 +30,19 @@ public:
     static constexpr const char* PREFERENCES_FILE = "prefs.json";
     static constexpr const char* SETTINGS_FILE = "settings.json";
     static constexpr const char* ANALYTICS_FILE = "analytics.jsonl";
+    // Held by the game using the folder; a second game finds it taken.
+    static constexpr const char* LOCK_FILE = "wildcatter.lock";
 
     // `dataDir` empty: the default data folder. `settingsPath` empty: "settings.json" in the data
     // folder when there is one. A running service layer is stopped (and flushed) first.
-    static void Start(const std::string& dataDir, const std::string& settingsPath);
-    // With `flush` false nothing more reaches the disk, as when the process is killed.
+    //
+    // One game per data folder: false, with nothing started, when another process holds the folder
+    // (StartError says so). A folder that cannot be written is no reason to stop: play goes on with the
+    // store in memory, said once in the log.
+    static bool Start(const std::string& dataDir, const std::string& settingsPath);
+    static const std::string& StartError();
+    // With `flush` false nothing more reaches the disk, as when the process is killed (a write already
+    // handed to the writer thread still finishes).
     static void Stop(bool flush);
     static bool IsStarted();
 

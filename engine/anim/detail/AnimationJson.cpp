@@ -1,6 +1,7 @@
 #include "engine/anim/detail/AnimationJson.h"
 
 #include "engine/anim/detail/AnimationLog.h"
+#include "engine/core/FiniteNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +22,12 @@ float AnimationJsonReader::Number(const nlohmann::json& object, const char* key,
     if (it == object.end()) {
         return fallback;
     }
-    if (!it->is_number() || !std::isfinite(it->get<double>())) {
-        Warn(std::string("field \"") + key + "\" should be a finite number");
+    float value = fallback;
+    if (!JsonToFloat(*it, value)) {
+        Warn(std::string("field \"") + key + "\" should be a finite number a float can hold");
         return fallback;
     }
-    return it->get<float>();
+    return value;
 }
 
 int AnimationJsonReader::Integer(const nlohmann::json& object, const char* key, int fallback) const {

@@ -7,10 +7,12 @@ namespace engine::physics {
 namespace {
 
 constexpr float MIN_EXTENT = 0.005f;
+// No radius or half size beyond what the solver handles (Collider::MAX_EXTENT); a scaled shape is cut.
+constexpr float MAX_HALF_EXTENT = 1000.0f;
 constexpr float TOUCH_TOLERANCE = 1e-5f;
 
 float SafeExtent(float v) {
-    return std::isfinite(v) ? std::max(std::fabs(v), MIN_EXTENT) : MIN_EXTENT;
+    return std::isfinite(v) ? std::clamp(std::fabs(v), MIN_EXTENT, MAX_HALF_EXTENT) : MIN_EXTENT;
 }
 
 // Rounding the solver adds to polygons; circles carry their true radius.

@@ -389,6 +389,7 @@ void Player::OnCharacterTriggerEnter(engine::Collider* other) {
 }
 
 void Player::OnTriggerStay(engine::Collider* other) {
+    CharacterBase::OnTriggerStay(other);
     IPlayerInteractionInterface* area = FindInteraction(other);
     if (!area || area == GetInteractionArea()) {
         return;

@@ -1,5 +1,6 @@
 #include "game/core/data/RecordJson.h"
 
+#include "engine/core/FiniteNumbers.h"
 #include "game/core/GameLog.h"
 
 #include <nlohmann/json.hpp>
@@ -39,10 +40,9 @@ bool ParseColor(const json& v, engine::Color& out) {
     }
     float channels[4] = {0, 0, 0, 1};
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) {
+        if (!engine::JsonToFloat(v[i], channels[i])) {
             return false;
         }
-        channels[i] = v[i].get<float>();
     }
     out = {channels[0], channels[1], channels[2], channels[3]};
     return true;

@@ -15,5 +15,5 @@ void LevelTimeManager::OnApplicationQuit() {
     const int stored = Corvane::GetInt(SaveKeys::LEVEL_DURATION, 0, level);
     const int current = GameManager::Exist() ? GameManager::Instance()->GetLevelTime() : 0;
     Corvane::SetInt(SaveKeys::LEVEL_DURATION, stored + current, level);
-    Corvane::Save();
+    Corvane::SaveAndWait();
 }

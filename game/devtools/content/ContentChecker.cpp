@@ -13,6 +13,7 @@
 #include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/RequiredResourcesCheck.h"
 #include "game/devtools/content/StorageInputCheck.h"
+#include "game/devtools/content/ZoneOverlapCheck.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -149,6 +150,7 @@ std::vector<ContentChecker::Found> ContentChecker::CheckObjects(engine::World& w
         animators.Check(*go, problems);
         keys.Check(*go, problems);
     }
+    CheckZoneOverlaps(world, problems);
     std::vector<Found> found;
     for (const ObjectProblem& p : problems) {
         found.push_back({ObjectPath(p.at), p.what, m_origins.Of(p.at)});

@@ -111,8 +111,17 @@ void Pilot::GameplayEvents_LevelGeneratedEvent() {
 }
 
 void Pilot::GameplayEvents_StageComplete() {
-    engine::Log("pilot: stage complete after " + Seconds(engine::Time::TimeAsDouble() - m_stageStart) +
-                " s of game time");
+    m_completedStageSeconds = engine::Time::TimeAsDouble() - m_stageStart;
+}
+
+void Pilot::ReportCompletedStage() {
+    if (m_completedStageSeconds < 0) {
+        return;
+    }
+    engine::Log("pilot: stage complete after " + Seconds(m_completedStageSeconds) +
+                " s of game time (now level " + std::to_string(LevelManager::CurrentLevel()) + ", stage " +
+                std::to_string(LevelManager::CurrentStage()) + ")");
+    m_completedStageSeconds = -1;
 }
 
 void Pilot::GameplayEvents_ExtensionGrabbedEvent(GameEnums::ExtensionType type) {
@@ -146,6 +155,7 @@ Pilot::Phase Pilot::ReadPhase() const {
 }
 
 void Pilot::Update() {
+    ReportCompletedStage();
     if (s_gaveUp) {
         return;
     }

@@ -48,6 +48,8 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // A run that stops right after a stage still says it.
+    void OnApplicationQuit() override { ReportCompletedStage(); }
 
     void Configure(const Settings& settings);
     const pilot::Task& GetTask() const { return m_task; }
@@ -69,6 +71,7 @@ private:
     void GiveUp();
     void GameplayEvents_LevelGeneratedEvent();
     void GameplayEvents_StageComplete();
+    void ReportCompletedStage();
     void GameplayEvents_ExtensionGrabbedEvent(GameEnums::ExtensionType type);
 
     inline static bool s_gaveUp = false;
@@ -93,4 +96,7 @@ private:
     float m_standingTime = 0;
     float m_popUpTime = 0;
     double m_stageStart = 0;
+    // Game seconds of the stage just completed, said in the next frame: by then the completion's
+    // flush is on disk, so a line in the log means the progress it names is saved. Negative: none.
+    double m_completedStageSeconds = -1;
 };

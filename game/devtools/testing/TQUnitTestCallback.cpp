@@ -2,19 +2,19 @@
 
 namespace TQCore::UnitTest {
 
-void TQUnitTestCallback::Success(std::source_location where) const {
+void TQUnitTestCallback::Success(CallSite where) const {
     if (m_delegate) {
-        m_delegate->OnSuccess(where.function_name(), where.file_name(), static_cast<int>(where.line()));
+        m_delegate->OnSuccess(where.function, where.file, where.line);
     }
 }
 
-void TQUnitTestCallback::Failed(std::source_location where) const {
+void TQUnitTestCallback::Failed(CallSite where) const {
     if (m_delegate) {
-        m_delegate->OnFailure(where.function_name(), where.file_name(), static_cast<int>(where.line()));
+        m_delegate->OnFailure(where.function, where.file, where.line);
     }
 }
 
-void TQUnitTestCallback::Check(bool ok, std::source_location where) const {
+void TQUnitTestCallback::Check(bool ok, CallSite where) const {
     if (ok) {
         Success(where);
     } else {

@@ -45,8 +45,10 @@ public:
     // Empty when nothing is stored.
     static std::string GetSavedJsonFromKey(const std::string& dataKey, int levelOverride = -1);
 
-    // Drops every record of `level` (run when a level is completed, so the save does not grow without
-    // bound), whatever its data key looks like. Returns how many went.
+    // Drops every record of `level`, whatever its data key looks like, and the per-level flags under
+    // "bool_value" (intro walks, drilled deposits, used hand-placed items) of `level` and earlier
+    // levels. Run when a level is completed, after the counters moved on, so the save does not grow
+    // without bound. Returns how many went.
     static int DeleteLevelRecords(int level);
     // Drops the records that no object can read: every record that is not one of the owners' data
     // keys (or a key derived from one by a suffix ending in a non-digit) + the current level. Run

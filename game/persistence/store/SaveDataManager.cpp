@@ -59,8 +59,21 @@ void SaveDataManager::Start(IProjectSaveData* project) {
     for (auto& bucket : m_buckets) {
         bucket->AddKeys(m_keyBucketDict);
     }
+    bool damaged = false;
     for (auto& bucket : m_buckets) {
-        LoadBucket(*bucket);
+        if (!LoadBucket(*bucket)) {
+            // The next flush replaces the damaged entry with what the bucket holds now.
+            bucket->m_needsSaveToDisk = true;
+            damaged = true;
+        }
+    }
+    damaged = DropOversizedPlainEntries() || damaged;
+    // What is replaced or dropped stays readable in a copy of the file as it was loaded, as an
+    // unreadable file is kept.
+    if (damaged) {
+        const std::string copy = m_preferences.KeepCopyAside();
+        engine::PlatformLog(copy.empty() ? std::string("save: could not keep a copy of the damaged store")
+                                         : "save: the store as loaded is kept in " + copy);
     }
     for (auto& bucket : m_buckets) {
         bucket->TransferAnyKeysToAnotherBucket(*this);
@@ -70,22 +83,51 @@ void SaveDataManager::Start(IProjectSaveData* project) {
     }
 }
 
-void SaveDataManager::LoadBucket(BucketBase& bucket) {
+bool SaveDataManager::DropOversizedPlainEntries() {
+    std::vector<std::string> dropped;
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : m_preferences.GetEntries()) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (text && text->size() > MAX_PLAIN_ENTRY_BYTES && !FindBucket(key)) {
+            dropped.push_back(key);
+            bytes += text->size();
+        }
+    }
+    for (const std::string& key : dropped) {
+        m_preferences.DeleteKey(key);
+    }
+    if (!dropped.empty()) {
+        engine::PlatformLog("save: dropped " + std::to_string(dropped.size()) +
+                            " oversized entries outside the buckets (" + std::to_string(bytes) +
+                            " bytes, first \"" + dropped.front().substr(0, 40) + "\")");
+    }
+    return !dropped.empty();
+}
+
+bool SaveDataManager::LoadBucket(BucketBase& bucket) {
     std::string storageKey = bucket.GetBucketKey();
     bucket.m_data.clear();
     bucket.m_needsSaveToDisk = false;
     if (!m_preferences.HasKey(storageKey)) {
-        return;
+        return true;
     }
-    BucketCodec::DecodeOutcome outcome =
-        BucketCodec::DecodeEntry(m_preferences.GetString(storageKey, ""), bucket.m_data);
+    const std::string* entry = m_preferences.FindString(storageKey);
+    if (!entry) {
+        engine::PlatformLog("save: bucket " + storageKey + " is not text; it starts from defaults");
+        return false;
+    }
+    BucketCodec::DecodeOutcome outcome = BucketCodec::DecodeEntry(*entry, bucket.m_data);
     if (outcome.status != BucketCodec::Status::OK) {
         engine::PlatformLog("save: bucket " + storageKey + " is unreadable (" +
                             BucketCodec::StatusText(outcome.status) + "); it starts from defaults");
-    } else if (outcome.droppedValues > 0) {
+        return false;
+    }
+    if (outcome.droppedValues > 0) {
         engine::PlatformLog("save: bucket " + storageKey + ": " + std::to_string(outcome.droppedValues) +
                             " values of an unknown kind dropped");
+        return false;
     }
+    return true;
 }
 
 BucketBase* SaveDataManager::FindOwner(std::string_view bucketKey) const {
@@ -107,6 +149,14 @@ const SaveValue* SaveDataManager::FindValue(std::string_view bucketKey, std::str
     return it == bucket->m_data.end() ? nullptr : &it->second;
 }
 
+void SaveDataManager::ReportUnreadable(std::string_view bucketKey, std::string_view subKey,
+                                       const char* why) const {
+    std::string full = FullKey(bucketKey, subKey);
+    if (m_unreadableKeys.insert(full).second) {
+        engine::PlatformLog("save: " + full + " " + why + "; read as the default");
+    }
+}
+
 bool SaveDataManager::HasPlainPreference(std::string_view bucketKey) const {
     return IsRegistered(bucketKey) && m_preferences.HasKey(bucketKey);
 }
@@ -123,8 +173,13 @@ void SaveDataManager::Put(std::string_view bucketKey, std::string_view subKey, S
 std::int32_t SaveDataManager::GetInt(std::string_view bucketKey, std::int32_t defaultValue,
                                      std::string_view subKey) const {
     if (const SaveValue* value = FindValue(bucketKey, subKey)) {
-        const auto* i = std::get_if<std::int32_t>(value);
-        return i ? *i : defaultValue;
+        if (const auto* i = std::get_if<std::int32_t>(value)) {
+            return *i;
+        }
+        ReportUnreadable(bucketKey, subKey,
+                         std::holds_alternative<std::int64_t>(*value) ? "is out of the int range"
+                                                                      : "holds another kind of value");
+        return defaultValue;
     }
     return HasPlainPreference(bucketKey) ? m_preferences.GetInt(bucketKey, defaultValue) : defaultValue;
 }
@@ -140,10 +195,15 @@ float SaveDataManager::GetFloat(std::string_view bucketKey, float defaultValue,
         } else if (const auto* d = std::get_if<double>(value)) {
             number = *d;
         } else {
+            ReportUnreadable(bucketKey, subKey, "holds another kind of value");
             return defaultValue;
         }
         float result = defaultValue;
-        return engine::DoubleToFiniteFloat(number, result) ? result : defaultValue;
+        if (!engine::DoubleToFiniteFloat(number, result)) {
+            ReportUnreadable(bucketKey, subKey, "is out of the float range");
+            return defaultValue;
+        }
+        return result;
     }
     return HasPlainPreference(bucketKey) ? m_preferences.GetFloat(bucketKey, defaultValue) : defaultValue;
 }
@@ -154,26 +214,40 @@ bool SaveDataManager::GetBool(std::string_view bucketKey, bool defaultValue, std
         return defaultValue;
     }
     const auto* i = std::get_if<std::int32_t>(value);
-    return i ? *i == 1 : defaultValue;
+    if (!i) {
+        ReportUnreadable(bucketKey, subKey, "holds another kind of value");
+        return defaultValue;
+    }
+    return *i == 1;
 }
 
 std::int64_t SaveDataManager::GetLong(std::string_view bucketKey, std::int64_t defaultValue,
                                       std::string_view subKey) const {
     const SaveValue* value = FindValue(bucketKey, subKey);
-    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
-    if (!text) {
+    if (!value) {
         return defaultValue;
     }
+    const auto* text = std::get_if<std::string>(value);
     std::int64_t parsed = 0;
-    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), parsed);
-    return error == std::errc() && end == text->data() + text->size() ? parsed : defaultValue;
+    if (text) {
+        auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), parsed);
+        if (error == std::errc() && end == text->data() + text->size()) {
+            return parsed;
+        }
+    }
+    ReportUnreadable(bucketKey, subKey,
+                     text ? "is not a whole number in the long range" : "holds another kind of value");
+    return defaultValue;
 }
 
 std::string SaveDataManager::GetString(std::string_view bucketKey, std::string_view defaultValue,
                                        std::string_view subKey) const {
     if (const SaveValue* value = FindValue(bucketKey, subKey)) {
-        const auto* text = std::get_if<std::string>(value);
-        return text ? *text : std::string(defaultValue);
+        if (const auto* text = std::get_if<std::string>(value)) {
+            return *text;
+        }
+        ReportUnreadable(bucketKey, subKey, "holds another kind of value");
+        return std::string(defaultValue);
     }
     return HasPlainPreference(bucketKey) ? m_preferences.GetString(bucketKey, defaultValue)
                                          : std::string(defaultValue);
@@ -263,14 +337,23 @@ void SaveDataManager::DeletePlainPreference(std::string_view key) {
     m_preferences.DeleteKey(key);
 }
 
-bool SaveDataManager::Save() {
+void SaveDataManager::EncodeChangedBuckets() {
     for (auto& bucket : m_buckets) {
         if (bucket->m_needsSaveToDisk) {
             m_preferences.SetString(bucket->GetBucketKey(), BucketCodec::EncodeEntry(bucket->m_data));
             bucket->m_needsSaveToDisk = false;
         }
     }
-    // A failed commit keeps the entries pending in the preference store, so the next Save writes them.
+}
+
+// A failed write keeps the entries pending in the preference store, so the next save writes them.
+bool SaveDataManager::Save() {
+    EncodeChangedBuckets();
+    return m_preferences.CommitInBackground();
+}
+
+bool SaveDataManager::SaveAndWait() {
+    EncodeChangedBuckets();
     return m_preferences.Commit();
 }
 

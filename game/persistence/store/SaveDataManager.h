@@ -23,6 +23,10 @@ class IProjectSaveData;
 // bucket that registered the bucket key, written to the preference store only by Save.
 class SaveDataManager {
 public:
+    // Entries outside the buckets hold a number or a short text (plain preferences); anything larger
+    // is damage that every flush would write again.
+    static constexpr std::size_t MAX_PLAIN_ENTRY_BYTES = std::size_t{64} << 10;
+
     explicit SaveDataManager(engine::PreferenceStore& preferences);
     ~SaveDataManager();
     SaveDataManager(const SaveDataManager&) = delete;
@@ -67,9 +71,12 @@ public:
     int DeleteKeysWhere(std::string_view bucketKey, const std::function<bool(std::string_view rest)>& match);
     void DeletePlainPreference(std::string_view key);
 
-    // Writes every changed bucket's entry in creation order, then commits the preference store. After a
-    // failed commit the next Save tries again with everything still pending.
+    // Writes every changed bucket's entry in creation order, then commits the preference store: Save
+    // hands the snapshot to the writer thread and returns at once (false when the last write failed);
+    // SaveAndWait returns once everything saved so far is on disk (true) or could not be written. After
+    // a failed write the next save tries again with everything still pending.
     bool Save();
+    bool SaveAndWait();
 
     bool IsRegistered(std::string_view bucketKey) const { return FindOwner(bucketKey) != nullptr; }
     BucketBase* FindOwner(std::string_view bucketKey) const;
@@ -80,8 +87,14 @@ public:
 
 private:
     const SaveValue* FindValue(std::string_view bucketKey, std::string_view subKey) const;
+    // A stored value that cannot be read as asked is answered with the default; said once per key.
+    void ReportUnreadable(std::string_view bucketKey, std::string_view subKey, const char* why) const;
+    void EncodeChangedBuckets();
     void Put(std::string_view bucketKey, std::string_view subKey, SaveValue value);
-    void LoadBucket(BucketBase& bucket);
+    // False when the entry was damaged (unreadable, or values dropped).
+    bool LoadBucket(BucketBase& bucket);
+    // True when any went.
+    bool DropOversizedPlainEntries();
     bool HasPlainPreference(std::string_view bucketKey) const;
 
     engine::PreferenceStore& m_preferences;
@@ -89,6 +102,7 @@ private:
     KeyBucketDict m_keyBucketDict;
     std::unordered_map<std::string, BucketBase*, StringKeyHash, std::equal_to<>> m_storageKeyBucketDict;
     std::set<std::string, std::less<>> m_refusedFloatKeys;
+    mutable std::set<std::string, std::less<>> m_unreadableKeys;
 };
 
 } // namespace TQCore::SaveData

@@ -135,6 +135,15 @@ void StorageAreaBase::UpgradeLandingAreaData() {
     CalculateAreaData();
 }
 
+void StorageAreaBase::GetGroundFootprint(engine::Vec2& min, engine::Vec2& max) const {
+    const engine::Transform* initPoint = m_areaInitPoint.Get();
+    const Vec3 pivot = initPoint ? initPoint->GetPosition() : GetTransform()->GetPosition();
+    // As CalculateAreaData lays the slots out: columns along x, rows along z.
+    min = {pivot.x, pivot.z};
+    max = {pivot.x + std::max(1.0f, m_areaSize.x) * m_padding.x,
+           pivot.z + std::max(1.0f, m_areaSize.z) * m_padding.y};
+}
+
 void StorageAreaBase::CalculateAreaData() {
     const float columns = m_areaSize.x;
     const float layers = m_areaSize.y;

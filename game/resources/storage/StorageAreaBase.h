@@ -66,6 +66,9 @@ public:
     int GetNumStoredResources(GameEnums::ResourceType type) const;
     bool DoesHaveStoredItems(GameEnums::ResourceType type) const { return GetNumStoredResources(type) > 0; }
     int GetMaxQuantity() const;
+    // Where the bottom layer's slots lie on the ground (world x and z; the grid keeps to the world's
+    // axes), from the authored grid; valid before the area is configured.
+    void GetGroundFootprint(engine::Vec2& min, engine::Vec2& max) const;
     int GetTotalNumberSlotsForLevel(int level) const;
     engine::Vec3 GetWorldCenterPosition() const;
 

@@ -25,6 +25,10 @@ void StorageAreaInput::Fields(engine::FieldSet& f) {
     f.Field("m_trigger", m_trigger);
 }
 
+const engine::Collider* StorageAreaInput::GetTrigger() const {
+    return m_trigger.Get();
+}
+
 void StorageAreaInput::Start() {
     m_bubbleMaximum = GetMaxQuantity();
     if (SpeechBubbleFraction* fraction = m_speechBubbleFraction.Get()) {

@@ -61,6 +61,8 @@ public:
     int GetMaxRequiredResourceOfType(GameEnums::ResourceType resourceType) override;
 
     void SetAcceptedItem(const ResourceItemData* accepted) { m_acceptedItem = accepted; }
+    // The zone a character stands in to unload here.
+    const engine::Collider* GetTrigger() const;
 
 protected:
     void HandleItemLoaded(ResourceItem* loadedItem) override;

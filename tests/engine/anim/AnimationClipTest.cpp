@@ -79,6 +79,11 @@ TEST(AnimationClip, BadInputIsLoggedAndNeverThrows) {
          1, "bad time or value"},
         {R"({"length": "long", "tracks": [{"property": "alpha", "keys": [{"t": 0.5, "v": 1}]}]})", 1,
          "finite number"},
+        // Finite doubles that no float holds (the cast would be undefined).
+        {R"({"length": 1e39, "tracks": [{"property": "alpha", "keys": [{"t": 0.5, "v": 1}]}]})", 1,
+         "float can hold"},
+        {R"({"tracks": [{"property": "alpha", "keys": [{"t": 1e39, "v": 1}, {"t": 1, "v": -1e300}, {"t": 2, "v": 0}]}]})",
+         1, "bad time or value"},
         {R"({"events": [{"time": 1}], "tracks": []})", 0, "function"},
     };
     for (const Case& c : cases) {

@@ -54,6 +54,31 @@ public:
 };
 WC_REGISTER_COMPONENT(Linker);
 
+enum class Size { SMALL, LARGE, COUNT };
+
+// One field of each number kind, each with a value its field cannot hold in the test below.
+class Gauge : public Component {
+    WC_TYPE_NAME(Gauge)
+public:
+    float m_float = 1;
+    int m_int = 2;
+    std::vector<int> m_ints{3};
+    std::vector<float> m_floats{4};
+    Size m_size = Size::LARGE;
+    float m_ranged = 5;
+    Vec3 m_rangedVec{6, 6, 6};
+    void Fields(FieldSet& f) override {
+        f.Field("m_float", m_float);
+        f.Field("m_int", m_int);
+        f.Field("m_ints", m_ints);
+        f.Field("m_floats", m_floats);
+        f.Field("m_size", m_size);
+        f.Field("m_ranged", m_ranged, FieldRange{0, 10});
+        f.Field("m_rangedVec", m_rangedVec, FieldRange{-10, 10});
+    }
+};
+WC_REGISTER_COMPONENT(Gauge);
+
 class ScenesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -154,8 +179,13 @@ TEST_F(ScenesTest, LoadAllFindsEveryAssetOfATypeUnderAFolder) {
 
 TEST_F(ScenesTest, MissingAndMalformedContentIsReportedNotFatal) {
     Write("resources/Prefabs/Bad.json", "{ not json");
+    // Found by the scene fuzzer: a name that is not text threw out of the builder.
+    Write("resources/Prefabs/Numbered.json", R"({"root": {"name": 5, "children": [{"name": [1]},
+        {"name": {"a": 1}, "template": "Prefabs/Machine"}]}})");
     World world;
     EXPECT_EQ(Instantiate("Prefabs/Bad"), nullptr);
+    EXPECT_NE(Instantiate("Prefabs/Numbered"), nullptr);
+    EXPECT_TRUE(Logged("\"name\" should be text"));
     EXPECT_EQ(Instantiate("Prefabs/Missing"), nullptr);
     EXPECT_EQ(Instantiate("../../etc/passwd"), nullptr);
     bool called = false;
@@ -163,4 +193,40 @@ TEST_F(ScenesTest, MissingAndMalformedContentIsReportedNotFatal) {
     world.Frame(0.016f);
     EXPECT_TRUE(called) << "a flow waiting on a load is never left stuck";
     EXPECT_TRUE(Logged("not valid JSON"));
+}
+
+// A number its field cannot hold is refused with a line naming the field, and the default stays:
+// 1e39 is finite as a double but no float (casting it would be undefined behaviour).
+TEST_F(ScenesTest, NumbersAFieldCannotHoldAreRefusedAndNamed) {
+    Write("resources/Prefabs/Gauge.json", R"({"root": {"name": "Gauge", "components": [{"type": "Gauge",
+        "m_float": 1e39, "m_int": 3000000000, "m_ints": [1, -1e20], "m_floats": [1, -1e39], "m_size": 2,
+        "m_ranged": 1e30, "m_rangedVec": [0, 11, 0]}]}})");
+    Write("resources/Prefabs/Fine.json", R"({"root": {"name": "Fine", "components": [{"type": "Gauge",
+        "m_float": 3.4e38, "m_int": -2147483648, "m_ints": [2147483647], "m_floats": [-1e-45], "m_size": 0,
+        "m_ranged": 10, "m_rangedVec": [-10, 0, 10]}]}})");
+    World world;
+    GameObject* go = Instantiate("Prefabs/Gauge");
+    ASSERT_NE(go, nullptr);
+    const Gauge* g = go->GetComponent<Gauge>();
+    EXPECT_EQ(g->m_float, 1);
+    EXPECT_EQ(g->m_int, 2);
+    EXPECT_EQ(g->m_ints, std::vector<int>{3});
+    EXPECT_EQ(g->m_floats, std::vector<float>{4});
+    EXPECT_EQ(g->m_size, Size::LARGE);
+    EXPECT_EQ(g->m_ranged, 5);
+    EXPECT_EQ(g->m_rangedVec.y, 6);
+    for (const char* field :
+         {"m_float", "m_int", "m_ints", "m_floats", "m_size", "m_ranged", "m_rangedVec"}) {
+        EXPECT_TRUE(Logged(std::string("field ") + field + " should be")) << field;
+    }
+
+    m_log.clear();
+    const Gauge* fine = Instantiate("Prefabs/Fine")->GetComponent<Gauge>();
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
+    EXPECT_EQ(fine->m_float, 3.4e38f);
+    EXPECT_EQ(fine->m_int, -2147483647 - 1);
+    EXPECT_EQ(fine->m_ints, std::vector<int>{2147483647});
+    EXPECT_EQ(fine->m_size, Size::SMALL);
+    EXPECT_EQ(fine->m_ranged, 10);
+    EXPECT_EQ(fine->m_rangedVec.z, 10);
 }

@@ -40,6 +40,23 @@ SphereCollider* AddSphere(const char* name, Vec3 position, float radius, bool tr
     return s;
 }
 
+// A shape the plane solver cannot handle (an authored radius is refused before this; a scale can still
+// blow one up) is cut to the largest extent: a body well beyond it is left where it stands.
+TEST(ColliderLimits, AShapeTooLargeForTheSolverIsCutToTheLimit) {
+    World world;
+    PhysicsSystem physics(world);
+    SphereCollider* rock = AddSphere("rock", {0, 0, 0}, 1);
+    rock->GetTransform()->SetLocalScale({1e30f, 1, 1e30f});
+    GameObject* crate = GameObject::Create("crate");
+    crate->GetTransform()->SetPosition({3 * Collider::MAX_EXTENT, 0, 0});
+    crate->AddComponent<Rigidbody>();
+    crate->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    for (int i = 0; i < 10; ++i) {
+        world.Frame(FRAME);
+    }
+    ExpectNear(crate->GetTransform()->GetPosition(), {3 * Collider::MAX_EXTENT, 0, 0});
+}
+
 // Queries read the transform of the moment, with no physics system and with the collider disabled.
 TEST(ColliderQueries, FollowTheTransformsScaleTurnAndCenter) {
     World world;

@@ -330,6 +330,15 @@ protected:
         go->SetActive(true);
         return carrier;
     }
+    // A machine's output at x = 10, one unit per slot; grid = columns, layers, rows.
+    StorageAreaOutput* MakeOutput(Vec3 grid, float layerHeight = 1) {
+        engine::GameObject* areaObject = engine::GameObject::Create("Output");
+        areaObject->GetTransform()->SetPosition({10, 0, 0});
+        auto* output = areaObject->AddComponent<StorageAreaOutput>();
+        output->SetGrid(grid, {1, 1}, layerHeight);
+        output->Config(MakeMachine("station_a"));
+        return output;
+    }
 };
 
 // Both characters touch a hand-placed barrel in the same physics step: one of them gets it.
@@ -352,11 +361,7 @@ TEST_F(CarryingTest, ItemTouchedByTwoCharactersInOneStepGoesIntoOneBag) {
 
 TEST_F(CarryingTest, WalkingOverAnOutputPicksItsItemsUpAndFreesTheirSlots) {
     MakePool();
-    engine::GameObject* areaObject = engine::GameObject::Create("Output");
-    areaObject->GetTransform()->SetPosition({10, 0, 0});
-    auto* output = areaObject->AddComponent<StorageAreaOutput>();
-    output->SetGrid({1, 1, 2}, {1, 1}, 1);
-    output->Config(MakeMachine("station_a"));
+    auto* output = MakeOutput({1, 1, 2});
     Step();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(output->DoesHaveSpace());
@@ -372,15 +377,40 @@ TEST_F(CarryingTest, WalkingOverAnOutputPicksItsItemsUpAndFreesTheirSlots) {
     EXPECT_EQ(saved->GetNumStored(RT::OIL_BARREL), 0);
 }
 
+// A character waiting on an output takes the products that land at its feet, and with a full bag
+// takes what lies under it as soon as it has room again: nobody has to step off and on.
+TEST_F(CarryingTest, ACharacterStandingOnAnOutputTakesWhatLandsThereAndWhatItHasRoomFor) {
+    MakePool();
+    auto* output = MakeOutput({1, 1, 2});
+    Carrier* player = MakeCarrier<CharacterBagPlayer>("player", {10.5f, 0, 0.5f});
+    Step(3);
+    ASSERT_TRUE(output->DoesHaveSpace());
+    output->StoreItem(MakeItem(RT::OIL_BARREL, {6, 0.5f, 0.5f})); // from the machine beside the area
+    Step(60);
+    EXPECT_EQ(player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), 1);
+    EXPECT_TRUE(output->IsEmpty());
+
+    // A full bag leaves a landed item where it is; once something is delivered, the item is taken.
+    CharacterBag* bag = player->GetBag();
+    while (!bag->IsBagFull()) {
+        Load(bag, {RT::JERRY_CAN});
+    }
+    ASSERT_TRUE(output->DoesHaveSpace());
+    output->StoreItem(MakeItem(RT::OIL_BARREL, {6, 0.5f, 0.5f}));
+    Step(60);
+    EXPECT_FALSE(output->IsEmpty());
+    StorageAreaInput* cans = MakeInput(RT::JERRY_CAN, {1, 1, 1});
+    bag->DeliverItems(cans);
+    Step(30);
+    EXPECT_TRUE(output->IsEmpty());
+    EXPECT_EQ(bag->GetTotalBagCount(RT::OIL_BARREL), 2);
+}
+
 // An output grown by capacity layers stacks items far above a character's head: standing under the
 // stack takes the top ones too.
 TEST_F(CarryingTest, ItemsHighOnAStackAreTakenByWalkingUnderThem) {
     MakePool();
-    engine::GameObject* areaObject = engine::GameObject::Create("Output");
-    areaObject->GetTransform()->SetPosition({10, 0, 0});
-    auto* output = areaObject->AddComponent<StorageAreaOutput>();
-    output->SetGrid({1, 5, 1}, {1, 1}, 0.9f);
-    output->Config(MakeMachine("station_a"));
+    auto* output = MakeOutput({1, 5, 1}, 0.9f);
     Step();
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(output->DoesHaveSpace());

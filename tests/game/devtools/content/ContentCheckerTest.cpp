@@ -138,7 +138,17 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
         {"name": "A", "template": "Prefabs/Keeper"},
         {"name": "B", "template": "Prefabs/Keeper"},
         {"name": "C", "template": "Prefabs/Keeper", "overrides": {"CcKeeper": {"m_key": "crate2"}}},
-        {"name": "Drop", "components": [{"type": "StorageAreaInput"}]}]})");
+        {"name": "Output", "position": [10, 0, 0], "components": [
+            {"type": "StorageAreaOutput", "m_areaSize": [2, 1, 2], "m_padding": [1, 1]}]},
+        {"name": "Input", "id": "in", "position": [12.5, 0, 1], "components": [
+            {"type": "StorageAreaInput", "m_areaSize": [1, 1, 1], "m_trigger": "in/Zone"}],
+         "children": [{"name": "Zone", "components": [
+            {"type": "BoxCollider", "m_isTrigger": true, "m_size": [2, 1, 2]}]}]},
+        {"name": "Rock", "components": [{"type": "SphereCollider", "m_radius": 1e30}]},
+        {"name": "FarInput", "id": "far", "position": [14, 0, 1], "components": [
+            {"type": "StorageAreaInput", "m_areaSize": [1, 1, 1], "m_trigger": "far/Zone"}],
+         "children": [{"name": "Zone", "components": [
+            {"type": "BoxCollider", "m_isTrigger": true, "m_size": [2, 1, 2]}]}]}]})");
     Write("scenes/Rootless.json", R"({"objects": [{"name": "Site"}]})");
 
     const std::vector<std::pair<const char*, std::string>> expected = {
@@ -197,11 +207,20 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
         {"duplicate data key in a stage", "scenes/Stage1.json: B: CcKeeper field m_key: data key \"crate\" "
                                           "is also the key of A (CcKeeper field m_key)"},
         {"input that no machine consumes",
-         "scenes/Stage1.json: Drop: storage input is no machine's input: goods handed to it could never be "
+         "scenes/Stage1.json: Input: storage input is no machine's input: goods handed to it could never be "
          "taken out"},
+        {"a second one, beside an output",
+         "scenes/Stage1.json: FarInput: storage input is no machine's input: goods handed to it could never "
+         "be taken out"},
         {"data key ending in a digit", "scenes/Stage1.json: C: CcKeeper field m_key: data key \"crate2\" "
                                        "ends in a digit; records are stored under key + "
                                        "level number"},
+        {"a number its field cannot hold",
+         "scenes/Stage1.json: Rock: SphereCollider: field m_radius should be a number from 0 to 1000; "
+         "default kept"},
+        {"an output reaching into an input's zone",
+         "scenes/Stage1.json: Output: the output's slots reach into the input zone of Input: what is picked "
+         "up there goes straight into that input"},
     };
     std::vector<std::string> want;
     for (const auto& [fault, line] : expected) {

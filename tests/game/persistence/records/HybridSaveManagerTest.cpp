@@ -4,6 +4,7 @@
 #include "game/persistence/ProgressManager.h"
 #include "game/persistence/records/HybridSaveRecords.h"
 #include "game/persistence/store/SaveKeys.h"
+#include "game/services/Trellis.h"
 
 using namespace SaveKeys;
 
@@ -101,6 +102,39 @@ TEST_F(HybridSaveManagerTest, DamagedRecordsReadAsNoneOrKeepFieldDefaults) {
     EXPECT_EQ(record->items, std::vector<int>{4});
 
     EXPECT_FALSE(HybridSaveManager::GetSavedDataFromKey<BagRecord>("never_written"));
+}
+
+// Level 12 has just been completed and the counter stands at 13: its per-level flags go, and those
+// earlier levels left behind.
+TEST_F(HybridSaveManagerTest, CompletedLevelFlagsAreDeleted) {
+    Trellis::Progress()->OverrideLevel(13);
+    struct Case {
+        const char* bucketKey;
+        std::string subKey;
+        bool kept;
+    };
+    const Case cases[] = {
+        {BOOL_VALUE, "_intro_completed12", false},
+        {BOOL_VALUE, "_intro_level_completed12", false},
+        {BOOL_VALUE, "s2_oil_pipe3_drilled_l12", false},
+        {BOOL_VALUE, "_resources_usedcrate112", false}, // an ID that ends in a digit, + 12
+        {BOOL_VALUE, "s1_oil_pipe1_drilled_l0", false}, // from before levels pruned their flags
+        {BOOL_VALUE, "_intro_completed13", true},
+        {BOOL_VALUE, "s2_oil_pipe3_drilled_l13", true}, // the level now played
+        {BOOL_VALUE, "_resources_usedcrate113", true},  // + 13 (or "crate11" + 3: kept to be safe)
+        {BOOL_VALUE, "_ftue_complete", true},           // not per level
+        {BOOL_VALUE, "tutorial_step12", true},          // not a per-level flag
+        {LEVEL_DURATION, "12", true},                   // another bucket key
+    };
+    for (const Case& c : cases) {
+        Corvane::SetString(c.bucketKey, "x", c.subKey);
+    }
+    EXPECT_EQ(HybridSaveManager::DeleteLevelRecords(12), 5);
+    Restart();
+    for (const Case& c : cases) {
+        EXPECT_EQ(Corvane::GetStoredText(c.bucketKey, c.subKey).has_value(), c.kept)
+            << c.bucketKey << c.subKey;
+    }
 }
 
 TEST_F(HybridSaveManagerTest, CompletedLevelRecordsAreDeletedWhateverTheirKey) {

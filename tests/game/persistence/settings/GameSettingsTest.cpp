@@ -127,13 +127,15 @@ TEST_F(SettingsFileTest, BadFieldsKeepTheirValuesInOneLogLineWhileGoodOnesApply)
 
 TEST_F(SettingsFileTest, MalformedOrMissingFileKeepsTheBuiltInRecord) {
     const std::string expected = GameSettingsJson::ToJson(MakeBuiltInGameSettings());
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string huge = "{\"abGroup\": \"" + std::string(5u << 20, 'b') + "\"}";
     for (const std::string& text :
-         {std::string("{\"abGroup\": \"b\","), std::string("[1, 2]"), std::string()}) {
+         {std::string("{\"abGroup\": \"b\","), std::string("[1, 2]"), std::string(), deep, huge}) {
         std::string path = WriteSettings(text);
         testsupport::LogCapture log;
         Restart(true, path);
-        EXPECT_EQ(log.GetLines().size(), 1u) << text;
-        EXPECT_EQ(GameSettingsJson::ToJson(Current()), expected) << text;
+        EXPECT_EQ(log.GetLines().size(), 1u) << text.substr(0, 40);
+        EXPECT_EQ(GameSettingsJson::ToJson(Current()), expected) << text.substr(0, 40);
     }
     testsupport::LogCapture log;
     Restart(true, m_dir.File("no-such-file.json"));

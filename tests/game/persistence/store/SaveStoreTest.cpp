@@ -135,10 +135,12 @@ TEST_F(SaveStoreTest, FailedFlushIsRetriedByTheNextOne) {
     testsupport::LogCapture log;
     Corvane::SetInt(CURRENT_XP, 11);
     std::filesystem::remove_all(m_dir.Path());
-    EXPECT_FALSE(Corvane::Save());
-    EXPECT_EQ(log.GetLines().size(), 1u);
+    EXPECT_FALSE(Corvane::SaveAndWait());
+    EXPECT_FALSE(Corvane::Save()) << "a background flush knows that the last write failed";
+    EXPECT_FALSE(Corvane::SaveAndWait());
+    EXPECT_EQ(log.GetLines().size(), 1u) << "one line per run of failures";
     std::filesystem::create_directories(m_dir.Path());
-    EXPECT_TRUE(Corvane::Save());
+    EXPECT_TRUE(Corvane::SaveAndWait());
     Restart(false);
     EXPECT_EQ(Corvane::GetInt(CURRENT_XP, 0), 11);
 }
@@ -228,6 +230,37 @@ TEST(SaveStoreWithoutServices, ReadsAnswerDefaultsAndWritesDoNothing) {
     EXPECT_EQ(Trellis::CurrentLevel(), 0);
     EXPECT_FALSE(
         Corvane::GetGameSettings().gushwellSettings.resourceProducingSettings.oilProductionTimes.empty());
+}
+
+// A disk that fills while the store is written: the write fails, the store on disk stays as it was,
+// the game is told once and keeps the changes for a later flush.
+TEST_F(SaveStoreTest, ADiskThatFillsDuringAFlushKeepsThePreviousStore) {
+    Corvane::SetInt(CURRENT_XP, 1);
+    ASSERT_TRUE(Corvane::SaveAndWait());
+    const std::string before = testsupport::ReadText(PrefsPath());
+    std::string noise;
+    for (std::uint32_t i = 0, x = 7; i < 20000; ++i) {
+        x = x * 1103515245u + 12345u;
+        noise += static_cast<char>('a' + (x >> 16) % 26);
+    }
+    Corvane::SetInt(CURRENT_XP, 2);
+    Corvane::SetString(JSON_DATA, noise, "bag_player0");
+
+    testsupport::LogCapture log;
+    {
+        // Files may grow no further than the old store: the write runs out of room half-way.
+        testsupport::FileSizeLimit full(before.size() + 512);
+        EXPECT_FALSE(Corvane::SaveAndWait());
+    }
+    EXPECT_EQ(testsupport::ReadText(PrefsPath()), before);
+    EXPECT_FALSE(std::filesystem::exists(PrefsPath() + ".tmp"));
+    ASSERT_EQ(log.GetLines().size(), 1u);
+    EXPECT_EQ(Corvane::GetInt(CURRENT_XP, 0), 2) << "play goes on with the changes in memory";
+
+    ASSERT_TRUE(Corvane::SaveAndWait()) << "room again: the pending changes are written";
+    Restart(false);
+    EXPECT_EQ(Corvane::GetInt(CURRENT_XP, 0), 2);
+    EXPECT_EQ(Corvane::GetStoredText(JSON_DATA, "bag_player0"), noise);
 }
 
 } // namespace
