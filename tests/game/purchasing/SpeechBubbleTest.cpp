@@ -224,7 +224,12 @@ TEST_F(SpeechBubbleTest, APurchasesBubbleShowsWhatItBuysAndRisesOverWhoeverStand
     const float base = go->GetTransform()->GetLocalPosition().y;
     animator->ScaleUp();
     Step(30);
-    EXPECT_NEAR(go->GetTransform()->GetLocalPosition().y, base + 1.0f, 1e-4f);
+    // Grown by a quarter about its middle, the tail must still clear the hat of a worker standing at the
+    // pad's far side, which the camera's tilt draws higher up the screen: two units up does.
+    EXPECT_GE(go->GetTransform()->GetLocalPosition().y, base + 2.0f - 1e-4f);
+    const float risen = go->GetTransform()->GetLocalPosition().y;
+    Step(30);
+    EXPECT_EQ(go->GetTransform()->GetLocalPosition().y, risen) << "it stays up while someone stands there";
     animator->ScaleDown(false);
     Step(30);
     EXPECT_NEAR(go->GetTransform()->GetLocalPosition().y, base, 1e-4f);
