@@ -467,7 +467,7 @@ void PurchaseArea::OnPlayerEnter(CharacterBase* characterBase) {
     }
     SpeechBubble* bubble = GetSpeechBubble();
     if (SpeechBubbleAnimator* animator = bubble ? bubble->GetAnimator() : nullptr) {
-        animator->ScaleUp();
+        animator->ScaleUp(characterBase ? characterBase->GetTransform() : nullptr);
     }
 }
 
