@@ -108,7 +108,7 @@ public:
 
     static bool CanShowRewardAd(const std::string& placement);
     static bool CanShowInterstitialAd(const std::string& placement);
-    // `success` runs inside the call; `fail` never does.
+    // Exactly one of the two runs, inside the call: `fail` only while rewarded adverts are unavailable.
     static void ShowRewardAd(const std::string& location, const Action& success, const Action& fail);
     static void ShowInterstitialAd(const std::string& location, const Action& finished);
 

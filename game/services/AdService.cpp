@@ -15,7 +15,13 @@ bool AdService::CanShowInterstitialAd(const std::string&) const {
     return m_interstitialAdsAvailable;
 }
 
-void AdService::ShowRewardAd(const std::string& placement, const Action& success, const Action&) {
+void AdService::ShowRewardAd(const std::string& placement, const Action& success, const Action& fail) {
+    if (!CanShowRewardAd(placement)) {
+        if (fail) {
+            fail();
+        }
+        return;
+    }
     if (success) {
         success();
     }

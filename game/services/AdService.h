@@ -8,7 +8,8 @@
 namespace TQCore {
 
 // No advert is ever shown: a rewarded request succeeds and an interstitial finishes inside the call.
-// Whether offers are made at all is a setting (both available unless the settings say otherwise).
+// Whether adverts are available is a setting (both available unless the settings say otherwise); a
+// rewarded request while none is available fails inside the call, so no reward is given for nothing.
 class AdService {
 public:
     using Action = std::function<void()>;
@@ -19,7 +20,8 @@ public:
     bool CanShowRewardAd(const std::string& placement) const;
     bool CanShowInterstitialAd(const std::string& placement) const;
 
-    // Runs `success` at once (when given), then raises the rewarded-ad-shown notice; `fail` never runs.
+    // Runs `success` at once (when given), then raises the rewarded-ad-shown notice. With rewarded
+    // adverts unavailable it runs `fail` instead and raises nothing.
     void ShowRewardAd(const std::string& placement, const Action& success, const Action& fail);
     void ShowInterstitialAd(const std::string& placement, const Action& finished);
 

@@ -40,6 +40,27 @@ TEST_F(PilotEndToEnd, PlaysTheFirstLevelAndTheNextRunCarriesOn) {
         EXPECT_GT(stage["game_seconds"].get<double>(), 30.0) << "stage " << i;
     }
     EXPECT_EQ(first.log.find("gave up"), std::string::npos) << first.log;
+    // A worker is hired in the first level, so the game screen offers the speed boost and the pilot
+    // takes it at least once.
+    EXPECT_GT(first.report["events"].value("TemporarilyBoostWorkerSpeedEvent", 0), 0) << first.log;
+    // Every watched video is reported with the level and its placement, a crate's with what it spilled.
+    int boostVideos = 0;
+    std::ifstream analytics(m_dir + "/analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.value("event", "") != "rv_info") {
+            continue;
+        }
+        const std::string placement = event["string"].value("0", "");
+        EXPECT_TRUE(event["int"].contains("0")) << line;
+        if (placement == "worker_boost") {
+            ++boostVideos;
+        } else {
+            EXPECT_EQ(placement, "extra_resources") << line;
+            EXPECT_TRUE(event["int"].contains("1") && event["int"].contains("3")) << line;
+        }
+    }
+    EXPECT_EQ(boostVideos, first.report["events"].value("TemporarilyBoostWorkerSpeedEvent", 0));
     EXPECT_EQ(SavedProgress(), std::make_pair(1, 0)) << "the next level's first stage is saved";
 
     const RunResult second = Play("--stages 1", "second");

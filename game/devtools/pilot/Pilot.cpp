@@ -222,14 +222,9 @@ bool Pilot::ClosePopUp(float deltaTime) {
         engine::World::Current().FindObjectsOfType(popUps);
         for (auto it = popUps.rbegin(); it != popUps.rend(); ++it) {
             if ((*it)->IsCounted() && !(*it)->IsClosing()) {
-                // A mystery box's reward is taken once the reel has stopped; the pop-up closes itself.
+                // A mystery box is claimed or passed on once the reel has stopped.
                 if (auto* box = dynamic_cast<PopUpMysteryBox*>(*it)) {
-                    if (box->IsOfferShown() && !box->IsPopUpClosing()) {
-                        if (m_settings.logTasks) {
-                            engine::Log("pilot: claiming the mystery box's reward");
-                        }
-                        box->PressClaimButton();
-                    }
+                    m_offers.AnswerMysteryBox(*box, m_settings.logTasks);
                     m_popUpTime = 0;
                     break;
                 }
@@ -251,6 +246,7 @@ void Pilot::Play(float deltaTime) {
         engine::Input::SetInjectedSteering({});
         return;
     }
+    m_offers.WatchWorkerOffer(deltaTime, m_settings.logTasks);
     m_sinceLook += deltaTime;
     if (m_sinceLook >= LOOK_INTERVAL) {
         m_sinceLook = 0;

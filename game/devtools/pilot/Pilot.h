@@ -13,6 +13,7 @@
 #include "game/devtools/pilot/PilotCaption.h"
 #include "game/devtools/pilot/PilotLevelUpChoice.h"
 #include "game/devtools/pilot/PilotNavigator.h"
+#include "game/devtools/pilot/PilotOfferChoice.h"
 #include "game/devtools/pilot/PilotPlanner.h"
 #include "game/devtools/pilot/PilotTask.h"
 #include "game/devtools/pilot/PilotWatchdog.h"
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<PilotWatchdog> m_watchdog;
     std::unique_ptr<PilotCaption> m_caption;
     PilotLevelUpChoice m_levelUpChoice;
+    PilotOfferChoice m_offers;
     pilot::StageView m_view;
     pilot::Task m_task;
     Phase m_phase = Phase::BOOT;

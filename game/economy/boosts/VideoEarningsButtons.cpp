@@ -94,6 +94,10 @@ engine::Routine VideoEarningsButtons::ShowMultiplierAfter(float seconds, bool fo
     Show(m_tripleButton, false);
     co_await engine::WaitRealSeconds{seconds};
     const bool triple = forceTriple || GetIgnoreCount() >= m_settings.ignoreDoubleTargetShowTriple;
+    // No video to watch: only the plain collect is offered.
+    if (!Corvane::CanShowRewardAd(triple ? m_settings.adLocationTriple : m_settings.adLocationDouble)) {
+        co_return;
+    }
     m_videoRewardTryingToShow = triple ? ButtonTypePressed::TRIPLE : ButtonTypePressed::DOUBLE;
     Corvane::IncreaseRewardAdOfferedCount();
     Show(triple ? m_tripleButton : m_doubleButton, true);

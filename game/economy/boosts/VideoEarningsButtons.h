@@ -2,7 +2,8 @@
 // The pay-out buttons beside a reward: a plain collect, and a double or (once the double has been
 // passed over often enough) a triple that plays a rewarded video first. Each press tells the owner
 // which button was chosen, then reports the pay-out multiplier (1, 2 or 3) as the video's success.
-// The collect button appears after its delay and the multiplier after its own, both in real time.
+// The collect button appears after its delay and the multiplier after its own, both in real time;
+// while no rewarded video is available the multiplier stays hidden.
 // Only the first press counts.
 //
 // The times the double was passed over are kept under "double_button_ignore_count" + earningsType.

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/economy/boosts/InGameRVOfferedAnalyticsButton.h"
 #include "game/meta/mysterybox/SlotMachineScroller.h"
 #include "game/persistence/Corvane.h"
 #include "game/services/CoreEvents.h"
@@ -90,6 +91,11 @@ void PopUpMysteryBox::Config(const RewardController::RewardData& rewardData,
     if (engine::ui::Text* description = m_rewardDescriptionText.Get()) {
         description->SetText(rewardData.rewardDescription);
     }
+    if (engine::GameObject* claim = m_rewardButtonObject.Get()) {
+        if (auto* offered = claim->GetComponentInChildren<TQGameplay::InGameRVOfferedAnalyticsButton>(true)) {
+            offered->SetOfferReward(rewardData.clientID);
+        }
+    }
     SetActive(m_rewardButtonObject.Get(), false);
     SetActive(m_rewardText ? m_rewardText->GetGameObject() : nullptr, false);
     SetActive(m_rewardDescriptionText ? m_rewardDescriptionText->GetGameObject() : nullptr, false);
@@ -118,7 +124,8 @@ void PopUpMysteryBox::Config(const RewardController::RewardData& rewardData,
 }
 
 void PopUpMysteryBox::OnScrollComplete() {
-    SetActive(m_rewardButtonObject.Get(), true);
+    // Without a video to watch there is nothing to claim; the close button still comes.
+    SetActive(m_rewardButtonObject.Get(), Corvane::CanShowRewardAd(m_activeRewardData.rewardRVID));
     SetActive(m_rewardText ? m_rewardText->GetGameObject() : nullptr, true);
     SetActive(m_rewardDescriptionText ? m_rewardDescriptionText->GetGameObject() : nullptr, true);
     StartRoutine(ShowCloseButtonLater());
@@ -155,8 +162,7 @@ void PopUpMysteryBox::OnRVButtonPressed() {
     if (m_isRVBeingWatched || m_isPopUpClosing) {
         return;
     }
-    // Set before the request: the ad service may answer inside the call. A second offer on this
-    // pop-up (a doubled reward) asks the ad service the same way with its own placement.
+    // Set before the request: the ad service may answer inside the call.
     m_isRVBeingWatched = true;
     engine::Handle<PopUpMysteryBox> self(this);
     Corvane::ShowRewardAd(

@@ -1,7 +1,8 @@
 #pragma once
 // The pop-up of an opened mystery box. The reward is already chosen (the rotation's next one); the
 // pop-up shows it as a slot machine whose reel spins and settles on it, then shows its title and
-// description with a claim button (watch a rewarded video) and, two seconds later, a close button.
+// description with a claim button (watch a rewarded video; not shown while no video is available)
+// and, two seconds later, a close button.
 // Its opener hears once, as the pop-up goes, whether the video was watched.
 //
 // Presses while a video plays or while closing do nothing; a failed video leaves the offer open. The

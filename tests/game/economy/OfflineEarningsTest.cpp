@@ -2,11 +2,15 @@
 // multiplied collections, and the pop-up coming back after it was closed unpaid.
 #include "EconomyFixture.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "game/economy/boosts/InGameRVOfferedAnalyticsButton.h"
 #include "game/economy/boosts/VideoEarningsButtons.h"
 #include "game/economy/offline/OfflineEarningsPopUp.h"
 #include "game/economy/upgrades/UpgradeData.h"
 #include "game/economy/upgrades/UpgradeManager.h"
 #include "game/persistence/store/SaveKeys.h"
+#include "game/services/AdService.h"
 #include "game/services/ServiceCanvas.h"
 
 using TQGameplay::OfflineEarningsPopUp;
@@ -138,10 +142,13 @@ TEST_F(OfflineEarningsTest, TheMultiplierButtonsPayOnceTwiceOrThreeTimesTheAmoun
                                              : VideoEarningsButtons::ButtonTypePressed::DOUBLE);
         if (c.press == VideoEarningsButtons::ButtonTypePressed::COLLECT) {
             buttons->OnCollectPressed();
-        } else if (c.press == VideoEarningsButtons::ButtonTypePressed::DOUBLE) {
-            buttons->OnDoublePressed();
         } else {
-            buttons->OnTriplePressed();
+            // Through the button, as a tap: the offer's report hears the click too.
+            const bool dbl = c.press == VideoEarningsButtons::ButtonTypePressed::DOUBLE;
+            engine::Transform* button =
+                popUp->GetTransform()->Find(dbl ? "Card/Buttons/Double" : "Card/Buttons/Triple");
+            ASSERT_NE(button, nullptr);
+            button->GetGameObject()->GetComponent<engine::ui::Button>()->OnClick().Invoke();
         }
         buttons->OnCollectPressed(); // a second press in the same moment pays nothing more
         EXPECT_EQ(m_bank->Money(), c.paid);
@@ -159,7 +166,39 @@ TEST_F(OfflineEarningsTest, TheMultiplierButtonsPayOnceTwiceOrThreeTimesTheAmoun
         ASSERT_EQ(earned.size(), 1u) << "both payments are one run";
         EXPECT_EQ(earned[0]["int"]["2"], c.paid);
         EXPECT_EQ(earned[0]["string"]["0"], OfflineEarningsPopUp::OFFLINE_EARNINGS_DESCRIPTION);
+        Frames(30); // the pop-up has gone, and with it its offer
+        const auto offered = Events(TQGameplay::InGameRVOfferedAnalyticsButton::EVENT_NAME);
+        ASSERT_EQ(offered.size(), 1u) << "only the multiplier on show was offered";
+        EXPECT_EQ(offered[0]["string"]["0"],
+                  c.ignoredBefore >= 3 ? "offline_earnings_triple" : "offline_earnings_double");
+        EXPECT_EQ(offered[0]["bool"]["0"], c.press != VideoEarningsButtons::ButtonTypePressed::COLLECT);
     }
+}
+
+// With no video to watch only the plain collect is offered; a multiplier press already on its way pays
+// nothing, and the collect still pays the amount once.
+TEST_F(OfflineEarningsTest, WithoutAVideoOnlyThePlainCollectIsOfferedAndPays) {
+    Launch(10.5f, true);
+    Trellis::Ads()->SetAvailability(false, true);
+    OfflineEarningsPopUp* popUp = Away(7 * 60 + 59);
+    ASSERT_NE(popUp, nullptr);
+    auto* buttons = popUp->GetGameObject()->GetComponentInChildren<VideoEarningsButtons>();
+    ASSERT_NE(buttons, nullptr);
+    Frames(150); // past both delays
+    EXPECT_EQ(buttons->GetOffered(), VideoEarningsButtons::ButtonTypePressed::NONE);
+    for (const char* multiplier : {"Card/Buttons/Double", "Card/Buttons/Triple"}) {
+        engine::Transform* button = popUp->GetTransform()->Find(multiplier);
+        ASSERT_NE(button, nullptr) << multiplier;
+        EXPECT_FALSE(button->GetGameObject()->IsActiveInHierarchy()) << multiplier;
+    }
+    EXPECT_TRUE(popUp->GetTransform()->Find("Card/Buttons/Collect")->GetGameObject()->IsActiveInHierarchy());
+    buttons->OnDoublePressed();
+    EXPECT_EQ(m_bank->Money(), 0);
+    EXPECT_EQ(buttons->GetPressed(), VideoEarningsButtons::ButtonTypePressed::NONE);
+    buttons->OnCollectPressed();
+    EXPECT_EQ(m_bank->Money(), 70);
+    Frames(30);
+    EXPECT_TRUE(Events(TQGameplay::InGameRVOfferedAnalyticsButton::EVENT_NAME).empty());
 }
 
 TEST_F(OfflineEarningsTest, APopUpClosedWithoutCollectingOpensAgainAtTheNextReturn) {

@@ -38,6 +38,15 @@ TEST_F(ServicesTest, AdvertsFinishInsideTheCall) {
     Corvane::ShowRewardAd("extra_resources", nullptr, nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"success", "shown worker_boost", "finished",
                                                "shown extra_resources"}));
+    // Without rewarded adverts a request fails inside the call: no reward, no notice.
+    order.clear();
+    Trellis::Ads()->SetAvailability(false, true);
+    EXPECT_FALSE(Corvane::CanShowRewardAd("worker_boost"));
+    Corvane::ShowRewardAd(
+        "worker_boost", [&] { order.push_back("success"); }, [&] { order.push_back("fail"); });
+    Corvane::ShowRewardAd("extra_resources", nullptr, nullptr);
+    EXPECT_EQ(order, std::vector<std::string>{"fail"});
+    Trellis::Ads()->SetAvailability(true, true);
 
     bool closed = false;
     EXPECT_TRUE(Corvane::CheckCanPlay([&] { closed = true; }));

@@ -7,6 +7,7 @@
 #include "game/economy/ads/InterstitialHandler.h"
 #include "game/economy/ads/RewardVideoAnalytics.h"
 #include "game/persistence/store/SaveKeys.h"
+#include "game/services/AdService.h"
 
 #include <fstream>
 #include <memory>
@@ -85,6 +86,16 @@ TEST_F(InterstitialPacing, UnavailableInterstitialsAreRetriedAndNeverCounted) {
     EXPECT_EQ(Watched(), 0);
     EXPECT_FALSE(m_handler->IsWatching());
     EXPECT_FALSE(Corvane::GetBool(SaveKeys::BOOL_VALUE, false, InterstitialHandler::INT_FTUE_USED));
+}
+
+// A refused interstitial is tried again 20 s later: one that becomes possible in between waits for
+// that retry rather than showing at once.
+TEST_F(InterstitialPacing, ARefusedInterstitialIsTriedAgainTwentySecondsLater) {
+    Start(false);
+    // The timer starts at 5 and must pass 30: the first, refused, try comes at 25 s.
+    EXPECT_GE(PlayUntilWatched(1, 40), 40.0);
+    Trellis::Ads()->SetAvailability(true, true);
+    EXPECT_NEAR(40.0 + PlayUntilWatched(1), 45.0, 0.1);
 }
 
 // "rv_info" carries the level, the placement and three resource counts, missing ones as 0.

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/meta/mysterybox/SlotMachineScroller.h"
+#include "game/services/AdService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +94,25 @@ TEST_F(PopUpMysteryBoxTest, AWatchedVideoClosesThePopUpAndSaysSo) {
     EXPECT_FALSE(popUp->IsRVBeingWatched());
     ASSERT_TRUE(StepUntil([&] { return !handle; }, 1));
     EXPECT_EQ(m_answers, std::vector<bool>{true});
+}
+
+// With no video to watch there is nothing to claim: the claim stays hidden, a press already on its way
+// gives nothing and leaves the pop-up as it was, and the close button still ends it without a reward.
+TEST_F(PopUpMysteryBoxTest, WithoutAVideoNothingIsClaimedAndThePopUpStillCloses) {
+    Trellis::Ads()->SetAvailability(false, true);
+    PopUpMysteryBox* popUp = Show();
+    engine::Handle<PopUpMysteryBox> handle(popUp);
+    Config(popUp, 2);
+    ASSERT_TRUE(StepUntil([popUp] { return Stopped(popUp); }, 6));
+    EXPECT_FALSE(popUp->IsOfferShown());
+    popUp->OnRVButtonPressed();
+    EXPECT_FALSE(popUp->IsRVBeingWatched());
+    EXPECT_FALSE(popUp->IsPopUpClosing());
+    ASSERT_TRUE(StepUntil([popUp] { return popUp->IsCloseButtonShown(); }, 2.2f));
+    popUp->ClosePopUp();
+    ASSERT_TRUE(StepUntil([&] { return !handle; }, 1));
+    EXPECT_EQ(m_answers, std::vector<bool>{false});
+    EXPECT_EQ(TQCore::UI::PopUpBase::NumPopupsActive(), 0);
 }
 
 // A speed curve that ends at a standstill would leave nothing to divide the rest of the way by.

@@ -106,6 +106,33 @@ TEST_F(ExtraResourcesTest, AFailedVideoNeedsTheZoneEnteredAgain) {
     EXPECT_TRUE(crate->CanInteract());
 }
 
+// Videos gone while a paid crate lies on the ground: filling its countdown spills nothing, reports
+// nothing, lets the player go at once, and the crate is offered again once videos are back.
+TEST_F(ExtraResourcesTest, ACrateOpenedWhileNoVideoIsAvailableGivesNothingAndHoldsNoOne) {
+    Corvane::SetBool(SaveKeys::GAINED_EXTRA_RESOURCES_RV, true);
+    PackageDropController* controller = MakeController("Prefabs/Drops/ExtraResourcesCrate", {{0, 0, 0}});
+    Player* player = SpawnPlayer({0, 0, -8});
+    ExtraResourcesDropZone* crate = LandedCrate(controller);
+    Trellis::Ads()->SetAvailability(false, true);
+    MoveTo(player, ZoneOf(crate));
+    Seconds(crate->GetInteractionTime() + 0.5f);
+    EXPECT_FALSE(crate->IsOpened());
+    EXPECT_TRUE(player->CanMove()) << "not held by a video that never came";
+    EXPECT_EQ(Spilled(crate), 0);
+    EXPECT_EQ(m_opened, 0);
+
+    Trellis::Ads()->SetAvailability(true, true);
+    MoveTo(player, {0, 0, -8});
+    Step(3);
+    Open(player, crate);
+    EXPECT_GT(Spilled(crate), 0) << "the video was watched this time";
+    EXPECT_EQ(m_opened, 1);
+    EXPECT_TRUE(player->CanMove());
+    const std::string analytics = Analytics();
+    ASSERT_NE(analytics.find("extra_resources"), std::string::npos);
+    EXPECT_EQ(analytics.find("extra_resources"), analytics.rfind("extra_resources")) << "reported once";
+}
+
 TEST_F(ExtraResourcesTest, ASpillBiggerThanItsOutputLeavesTheRestBeside) {
     UseSettings(R"({"gushwellSettings": {"extraResourcesSettings": {"resourceRewardsPreFurnace": [30]}}})");
     PackageDropController* controller = MakeController("Prefabs/Drops/ExtraResourcesCrate", {{0, 0, 0}});

@@ -1,5 +1,6 @@
 #include "game/vehicles/drops/DropsFixture.h"
 
+#include "game/services/AdService.h"
 #include "game/vehicles/drops/MysteryBoxDroppable.h"
 
 using namespace dropstest;
@@ -82,6 +83,28 @@ TEST_F(MysteryBoxFlowTest, TheRotationGoesRoundOverSeveralBoxesAndCarriesOnAfter
     Claim();
     EXPECT_EQ(m_rewards.back(), MB::SEGWAY);
     EXPECT_EQ(Index(), 3);
+}
+
+// With no video to watch the box still opens and shows its reward, but there is nothing to claim: the
+// player closes it, is let go, gets nothing, and the same reward waits in the next box.
+TEST_F(MysteryBoxFlowTest, WithoutAVideoTheBoxGivesNothingAndLeavesNothingHeld) {
+    Trellis::Ads()->SetAvailability(false, true);
+    m_box = dynamic_cast<MysteryBoxDroppable*>(m_controller->DropNewPackage([this] { ++m_opened; }));
+    ASSERT_TRUE(m_box);
+    Seconds(LANDING_SECONDS);
+    MoveTo(m_player, ZoneOf(m_box.Get()));
+    ASSERT_TRUE(
+        StepUntil([this] { return OpenPopUp(*m_world) && OpenPopUp(*m_world)->IsCloseButtonShown(); }, 10));
+    PopUpMysteryBox* popUp = OpenPopUp(*m_world);
+    EXPECT_FALSE(popUp->IsOfferShown());
+    EXPECT_FALSE(m_player->CanMove()) << "held while the pop-up is up";
+    EXPECT_FALSE(popUp->PressClaimButton());
+    popUp->ClosePopUp();
+    Finish();
+    EXPECT_TRUE(m_rewards.empty());
+    EXPECT_EQ(Index(), 0);
+    EXPECT_EQ(TQCore::UI::PopUpBase::NumPopupsActive(), 0);
+    EXPECT_EQ(OpenPopUp(*m_world), nullptr);
 }
 
 TEST_F(MysteryBoxFlowTest, WithoutAPopUpTheBoxGivesNothingAndLetsThePlayerGo) {
