@@ -1,9 +1,12 @@
 #include "game/purchasing/PurchaseArea.h"
 
+#include "engine/core/Time.h"
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/characters/CharacterBase.h"
@@ -203,6 +206,9 @@ engine::GameObject* PurchaseArea::GetArea() const {
 
 void PurchaseArea::EnableArea(bool enable) {
     if (engine::GameObject* area = m_area.Get()) {
+        if (enable && !area->IsActiveSelf()) {
+            MarkPlaced();
+        }
         area->SetActive(enable);
     }
 }
@@ -296,7 +302,7 @@ int PurchaseArea::GetMaxRequiredResourceOfType(GameEnums::ResourceType resourceT
 
 bool PurchaseArea::CanTransactionHappen() {
     const engine::GameObject* zone = m_area ? m_area.Get() : GetGameObject();
-    return zone && zone->IsActiveInHierarchy() && !m_didPurchase && !IsFullyPurchased();
+    return zone && zone->IsActiveInHierarchy() && !m_didPurchase && !m_heldOff && !IsFullyPurchased();
 }
 
 bool PurchaseArea::CheckResourceNeeded(GameEnums::ResourceType resourceType) {
@@ -460,8 +466,14 @@ bool PurchaseArea::TryInteract(CharacterBase* player) {
     return true;
 }
 
+void PurchaseArea::MarkPlaced() {
+    m_placedFrame = engine::Time::FrameCount();
+}
+
 void PurchaseArea::OnPlayerEnter(CharacterBase* characterBase) {
     m_interactingPlayer = characterBase;
+    // Met within a few frames of opening or moving: the area came to them, they did not come to it.
+    m_heldOff = characterBase && engine::Time::FrameCount() - m_placedFrame <= PLACED_UNDER_FRAMES;
     if (m_didPurchase && characterBase) {
         m_didPurchase = false; // a new visit may buy the next level
     }
@@ -473,6 +485,7 @@ void PurchaseArea::OnPlayerEnter(CharacterBase* characterBase) {
 
 void PurchaseArea::OnPlayerExit() {
     m_interactingPlayer = nullptr;
+    m_heldOff = false;
     SpeechBubble* bubble = GetSpeechBubble();
     if (SpeechBubbleAnimator* animator = bubble ? bubble->GetAnimator() : nullptr) {
         animator->ScaleDown(false);

@@ -16,6 +16,7 @@
 #include "game/purchasing/PurchaseAreaData.h"
 #include "game/purchasing/PurchaseAreaSaveData.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -90,6 +91,12 @@ public:
     // Every level has been bought.
     bool IsFullyPurchased() const { return m_purchaseLevel >= GetNumPurchaseLevels(); }
     bool DidPurchase() const { return m_didPurchase; }
+    // The area has just been opened, or moved to where its owner sells its next levels: whoever it lands
+    // under steps off and back on to buy, so goods are not spent on something the player never walked up
+    // to (a drill's push-back can leave the worker where the new pump jack's pad then appears).
+    void MarkPlaced();
+    static constexpr int64_t PLACED_UNDER_FRAMES = 5;
+    bool IsHoldingOff() const { return m_heldOff; }
     bool IsCapped() const { return m_capResourceIntake; }
     const std::map<GameEnums::ResourceType, PurchaseAreaData>& GetOpenRequirements() const {
         return m_purchasesAreaContainer;
@@ -144,6 +151,8 @@ private:
     bool m_capResourceIntake = true;
     engine::Handle<CharacterBase> m_interactingPlayer;
     bool m_didPurchase = false;
+    bool m_heldOff = false;       // the area landed under the one standing in it
+    int64_t m_placedFrame = -100; // when it last opened or moved
     Callback m_resourceReceivedCallback;
 
     int m_recordLevel = 0;              // the stage level the record is kept under

@@ -145,7 +145,9 @@ TEST_F(PurchaseAreaTest, ThePlayerPaysByStandingOnThePad) {
     engine::Input::Reset();
 }
 
-TEST_F(PurchaseAreaTest, AHiddenZoneTakesNothing) {
+// A hidden zone takes nothing. Nor does one that opens under someone already standing there (they never
+// walked up to it) until they step off and back on; someone who walks up to an open zone pays.
+TEST_F(PurchaseAreaTest, AHiddenZoneTakesNothingNorOneThatOpensUnderTheCarrier) {
     auto* area = MakeArea(MakeOwner(), {Level({{RT::OIL_BARREL, 2}})});
     area->EnableSpeechBubble(true);
     Carrier* carrier = MakeCarrier();
@@ -153,8 +155,25 @@ TEST_F(PurchaseAreaTest, AHiddenZoneTakesNothing) {
     area->EnableArea(false);
     StandIn(area, carrier, 60);
     EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 1);
+    Leave(area);
     area->EnableArea(true);
     StandIn(area, carrier, 60);
+    EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 1) << "the zone came to the carrier";
+    EXPECT_TRUE(area->IsHoldingOff());
+    Leave(area);
+    StandIn(area, carrier, 60);
+    EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 0) << "stepped off and back on";
+
+    // Moved to where its owner sells the next levels, under a carrier: the same.
+    auto* moved = MakeArea(MakeOwner(), {Level({{RT::OIL_BARREL, 2}})});
+    moved->EnableSpeechBubble(true);
+    Carry(carrier, {RT::OIL_BARREL});
+    Step(PurchaseArea::PLACED_UNDER_FRAMES + 1);
+    moved->MarkPlaced();
+    StandIn(moved, carrier, 60);
+    EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 1);
+    Leave(moved);
+    StandIn(moved, carrier, 60);
     EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 0);
 }
 
