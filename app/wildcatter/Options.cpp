@@ -36,7 +36,12 @@ const char* UsageText() {
            "  --frames N            stop after N frames\n"
            "  --speed X             game speed multiplier\n"
            "  --screenshot FILE     write frame --screenshot-frame N as PNG, then exit\n"
-           "  --report FILE         write a JSON summary of the run\n";
+           "  --report FILE         write a JSON summary of the run\n"
+           "\n"
+           "development:\n"
+           "  --scene NAME          open a scene other than the game, e.g. Library (the showcase)\n"
+           "  --complete-stages N   complete the next N stages as their vehicles would\n"
+           "  --frame-trace FILE    write every frame's time beside the save writer's work\n";
 }
 
 bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {

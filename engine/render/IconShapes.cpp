@@ -50,6 +50,9 @@ bool IconShapes::IsCustom(IconShape shape) {
     case IconShape::Custom5:
     case IconShape::Custom6:
     case IconShape::Custom7:
+    case IconShape::Custom8:
+    case IconShape::Custom9:
+    case IconShape::Custom10:
         return true;
     default:
         return false;
@@ -65,6 +68,10 @@ bool IconShapes::Register(IconShape slot, std::string_view name, std::string sil
         return false;
     }
     Slot& s = Slots()[static_cast<std::size_t>(slot)];
+    // A slot another shape holds stays its: content names both by number.
+    if (!s.name.empty() && s.name != name) {
+        return false;
+    }
     s.name = name;
     s.silhouette = std::move(silhouette);
     s.detail = std::move(detail);

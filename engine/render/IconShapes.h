@@ -18,8 +18,8 @@ public:
     // `silhouette` is the body of `float f(vec2 p)`: the signed distance of the shape at p in -1..1
     // (y up), negative inside; it may call the shader's sdBox, sdSegment, sdTriangle, sdStar and rot.
     // `detail`, if given, is the body of another such function whose inside is painted darker (bands,
-    // emboss). False (and nothing changes) for a slot that is not custom or a name already taken by
-    // another slot; registering a slot again replaces it.
+    // emboss). False (and nothing changes) for a slot that is not custom, a slot another name holds,
+    // or a name already taken by another slot; registering a slot again under its name replaces it.
     static bool Register(IconShape slot, std::string_view name, std::string silhouette,
                          std::string detail = {});
 

@@ -64,6 +64,9 @@ enum class IconShape : uint8_t {
     Custom5,
     Custom6,
     Custom7,
+    Custom8,
+    Custom9,
+    Custom10,
     Count
 };
 

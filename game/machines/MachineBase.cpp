@@ -7,6 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/components/ParticleSystemComponent.h"
+#include "game/core/GameManager.h"
+#include "game/core/IFTUEItem.h"
+#include "game/core/ITutorialConnections.h"
 #include "game/core/StateMachine.h"
 #include "game/core/data/ResourceItemData.h"
 #include "game/core/events/GameplayEvents.h"
@@ -61,6 +64,7 @@ void MachineBase::Fields(engine::FieldSet& f) {
     f.Field("m_brokenMachine", m_brokenMachine);
     f.Field("m_particleBuild", m_particleBuild);
     f.Field("m_modelParent", m_modelParent);
+    f.Field("m_ftuePurchase", m_ftuePurchase);
     f.Field("m_upgradeSpot", m_upgradeSpot);
 }
 
@@ -412,6 +416,7 @@ void MachineBase::OnPurchased(int purchaseLevel, CharacterBase* buyer, bool purc
     if (StorageAreaOutput* output = m_storageAreaOutput.Get()) {
         output->ShowVisualArea(true);
     }
+    IFTUEItem::Hide(m_ftuePurchase.Get(), true);
     if (!purchasedFromSavedData) {
         ConstructionAnalytics::Built("building", m_machineID, "level", purchaseLevel);
     }
@@ -533,6 +538,11 @@ void MachineBase::OnExtensionReachedSpot() {
         }
         StopParticle(container->GetExtensionConnect(), true);
         PlayParticle(container->GetExtensionConnected());
+    }
+    if (GameManager::Exist()) {
+        if (auto* tutorial = GameManager::Instance()->GetLevelFTUEController<ITutorialConnections>()) {
+            tutorial->IncreaseConnections(1);
+        }
     }
 }
 

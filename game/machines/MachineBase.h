@@ -92,6 +92,9 @@ public:
     StorageAreaOutput* GetStorageOutput() const;
     const ResourceItemData* GetResourceData() const { return m_resourceData; }
     PurchaseArea* GetPurchaseArea() const;
+    // The tutorial item that guards the purchase area (an IFTUEItem), when a tutorial step opens it.
+    engine::Component* GetFtuePurchase() const { return m_ftuePurchase.Get(); }
+    void SetFtuePurchase(engine::Component* item) { m_ftuePurchase = item; }
     MachineContainer* GetContainer() const;
     MachineExtensionConnectorArea* GetConnectorArea() const;
     // Purchase levels of the plugged extensions plus their upgrades; 0 without sockets.
@@ -179,6 +182,7 @@ private:
     engine::Handle<engine::Transform> m_upgradeSpot;
     engine::Handle<engine::GameObject> m_modelCurrent;
     engine::Handle<MachineContainer> m_container;
+    engine::Handle<engine::Component> m_ftuePurchase;
     float m_processingReduction = 0;
     float m_temporaryProcessingSpeedReduction = 0;
     // Nothing leaves LEVEL_OVER, whatever a half or a delay asks for afterwards.

@@ -57,6 +57,10 @@ void StageInitialState::Apply() {
         }
     }
     for (MachineBase* machine : machines) {
+        // A tutorial step opens it, and closes it again whenever the step is found done.
+        if (machine->GetFtuePurchase()) {
+            continue;
+        }
         OpenMachine(machine);
         m_opened.emplace_back(machine);
     }
@@ -91,11 +95,13 @@ void StageInitialState::Update() {
         }
         const bool stands = Stands(*machine);
         OpenNextLevel(machine->GetPurchaseArea(), stands);
-        if (StorageAreaOutput* output = machine->GetStorageOutput()) {
+        if (StorageAreaOutput* output = machine->GetStorageOutput();
+            output && !output->GetCapacityFtueItem()) {
             OpenNextLevel(output->GetUpgradePurchaseArea(), stands);
         }
         if (auto* dependant = dynamic_cast<MachineResourceDependant*>(machine)) {
-            if (StorageAreaInput* input = dependant->GetStorageInput()) {
+            StorageAreaInput* input = dependant->GetStorageInput();
+            if (input && !input->GetCapacityFtueItem()) {
                 OpenNextLevel(input->GetUpgradePurchaseArea(), stands);
             }
         }
@@ -144,12 +150,14 @@ void StageInitialState::OpenMachine(MachineBase* machine) {
 
 void StageInitialState::OpenExtension(MachineExtensionBase* extension) {
     if (auto* pipe = dynamic_cast<OilPipeExtension*>(extension)) {
-        ShowDeposit(pipe);
+        if (!pipe->GetFtueDrill()) {
+            ShowDeposit(pipe);
+        }
         return;
     }
     PurchaseArea* area = extension->GetPurchaseArea();
-    if (!area || extension->GetState() != MachineExtensionBase::States::HIDDEN ||
-        area->GetPurchaseLevel() != 0) {
+    if (!area || extension->GetFtuePurchase() ||
+        extension->GetState() != MachineExtensionBase::States::HIDDEN || area->GetPurchaseLevel() != 0) {
         return;
     }
     area->EnableArea(true);

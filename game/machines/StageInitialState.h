@@ -5,7 +5,9 @@
 // unbought machine and extension of the loaded scenes is opened, otherwise only the listed ones.
 // Drilled deposits are remembered per level, so a reload shows them drilled. Once one of them
 // stands, its purchase area is opened again for each next level it sells, and so are the capacity
-// areas of its storage, as the tutorial's repeated purchase steps would.
+// areas of its storage, as the tutorial's repeated purchase steps would. Whatever a tutorial step
+// guards (a machine's or extension's purchase, a deposit's crack, a capacity area) is the
+// tutorial's to open: this state leaves it alone, and with it a guarded machine's later levels.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

@@ -11,5 +11,5 @@ void UpgradeSpot::MoveAreaTo(PurchaseArea* area, const engine::Transform* spot) 
     engine::Transform* t = area->GetTransform();
     const engine::Vec3 to = spot->GetPosition();
     t->SetPosition({to.x, t->GetPosition().y, to.z});
-    area->MarkPlaced();
+    area->OnPadMoved();
 }

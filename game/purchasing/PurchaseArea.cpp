@@ -1,7 +1,5 @@
 #include "game/purchasing/PurchaseArea.h"
 
-#include "engine/core/Time.h"
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -206,9 +204,6 @@ engine::GameObject* PurchaseArea::GetArea() const {
 
 void PurchaseArea::EnableArea(bool enable) {
     if (engine::GameObject* area = m_area.Get()) {
-        if (enable && !area->IsActiveSelf()) {
-            MarkPlaced();
-        }
         area->SetActive(enable);
     }
 }
@@ -302,7 +297,7 @@ int PurchaseArea::GetMaxRequiredResourceOfType(GameEnums::ResourceType resourceT
 
 bool PurchaseArea::CanTransactionHappen() {
     const engine::GameObject* zone = m_area ? m_area.Get() : GetGameObject();
-    return zone && zone->IsActiveInHierarchy() && !m_didPurchase && !m_heldOff && !IsFullyPurchased();
+    return zone && zone->IsActiveInHierarchy() && !m_didPurchase && !IsFullyPurchased();
 }
 
 bool PurchaseArea::CheckResourceNeeded(GameEnums::ResourceType resourceType) {
@@ -350,7 +345,9 @@ void PurchaseArea::ReceiveItem(ResourceItem* item) {
     ResourcePools::ReturnToPool(item);
     UpdateSaveData();
     if (m_resourceReceivedCallback) {
-        m_resourceReceivedCallback();
+        // Called through a copy: the listener may take itself off from inside.
+        const Callback callback = m_resourceReceivedCallback;
+        callback();
     }
 }
 
@@ -466,26 +463,46 @@ bool PurchaseArea::TryInteract(CharacterBase* player) {
     return true;
 }
 
-void PurchaseArea::MarkPlaced() {
-    m_placedFrame = engine::Time::FrameCount();
+void PurchaseArea::OnPadMoved() {
+    m_padMovedFrame = engine::Time::FrameCount();
+    m_landedOn = nullptr;
+}
+
+bool PurchaseArea::WalkedIn(CharacterBase& character) {
+    // The physics reports the pad landing under someone within a step or two of the move; the pad
+    // may then blink off and on as what was built settles, with them still standing there.
+    constexpr std::int64_t LANDING_FRAMES = 3;
+    constexpr float STILL_THERE = 0.3f;
+    const engine::Vec3 at = character.GetTransform()->GetPosition();
+    if (engine::Time::FrameCount() - m_padMovedFrame <= LANDING_FRAMES) {
+        m_landedOn = &character;
+        m_landedAt = at;
+        return false;
+    }
+    if (m_landedOn.Get() == &character) {
+        engine::Vec3 moved = at - m_landedAt;
+        moved.y = 0;
+        if (moved.Length() < STILL_THERE) {
+            return false;
+        }
+        m_landedOn = nullptr;
+    }
+    return true;
 }
 
 void PurchaseArea::OnPlayerEnter(CharacterBase* characterBase) {
     m_interactingPlayer = characterBase;
-    // Met within a few frames of opening or moving: the area came to them, they did not come to it.
-    m_heldOff = characterBase && engine::Time::FrameCount() - m_placedFrame <= PLACED_UNDER_FRAMES;
-    if (m_didPurchase && characterBase) {
+    if (m_didPurchase && characterBase && WalkedIn(*characterBase)) {
         m_didPurchase = false; // a new visit may buy the next level
     }
     SpeechBubble* bubble = GetSpeechBubble();
     if (SpeechBubbleAnimator* animator = bubble ? bubble->GetAnimator() : nullptr) {
-        animator->ScaleUp(characterBase ? characterBase->GetTransform() : nullptr);
+        animator->ScaleUp();
     }
 }
 
 void PurchaseArea::OnPlayerExit() {
     m_interactingPlayer = nullptr;
-    m_heldOff = false;
     SpeechBubble* bubble = GetSpeechBubble();
     if (SpeechBubbleAnimator* animator = bubble ? bubble->GetAnimator() : nullptr) {
         animator->ScaleDown(false);

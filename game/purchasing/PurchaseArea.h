@@ -91,12 +91,10 @@ public:
     // Every level has been bought.
     bool IsFullyPurchased() const { return m_purchaseLevel >= GetNumPurchaseLevels(); }
     bool DidPurchase() const { return m_didPurchase; }
-    // The area has just been opened, or moved to where its owner sells its next levels: whoever it lands
-    // under steps off and back on to buy, so goods are not spent on something the player never walked up
-    // to (a drill's push-back can leave the worker where the new pump jack's pad then appears).
-    void MarkPlaced();
-    static constexpr int64_t PLACED_UNDER_FRAMES = 5;
-    bool IsHoldingOff() const { return m_heldOff; }
+    // The pad has been moved (to the spot beside what it built). Someone it now lands under has not
+    // walked in: a level just bought stays closed to them until they leave and come back, so the
+    // goods they carry for elsewhere are not taken.
+    void OnPadMoved();
     bool IsCapped() const { return m_capResourceIntake; }
     const std::map<GameEnums::ResourceType, PurchaseAreaData>& GetOpenRequirements() const {
         return m_purchasesAreaContainer;
@@ -137,6 +135,8 @@ private:
     void CompletePurchase(CharacterBase* buyer, bool forced);
     void RegisterWithTutorial();
     void GameplayEvents_StageComplete();
+    // False for the character the pad last landed under, while it stands where it was then.
+    bool WalkedIn(CharacterBase& character);
 
     IPurchaseAreaInterface* m_purchase = nullptr;
     engine::HandleBase m_purchaseAlive; // the owner's object, when it is a scene object
@@ -151,8 +151,10 @@ private:
     bool m_capResourceIntake = true;
     engine::Handle<CharacterBase> m_interactingPlayer;
     bool m_didPurchase = false;
-    bool m_heldOff = false;       // the area landed under the one standing in it
-    int64_t m_placedFrame = -100; // when it last opened or moved
+    std::int64_t m_padMovedFrame = -1000; // the frame of the last OnPadMoved
+    // Who the pad last landed under, and where they stood: they walk in only once they have moved.
+    engine::Handle<CharacterBase> m_landedOn;
+    engine::Vec3 m_landedAt;
     Callback m_resourceReceivedCallback;
 
     int m_recordLevel = 0;              // the stage level the record is kept under

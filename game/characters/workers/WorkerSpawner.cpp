@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "game/characters/workers/WorkerBase.h"
+#include "game/core/IFTUEItem.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/machines/MachineBase.h"
 #include "game/machines/MachineResourceDependant.h"
@@ -35,6 +36,7 @@ void WorkerSpawner::Fields(engine::FieldSet& f) {
     f.Field("m_sourceMachine", m_sourceMachine);
     f.Field("m_targetMachine", m_targetMachine);
     f.Field("m_spawnWorkerParticle", m_spawnWorkerParticle);
+    f.Field("m_purchaseFtueItem", m_purchaseFtueItem);
 }
 
 void WorkerSpawner::SetUp(std::string workerID, engine::TemplateRef workerTemplate,
@@ -69,9 +71,10 @@ void WorkerSpawner::Start() {
 }
 
 void WorkerSpawner::Update() {
-    // Nobody else offers the worker: it is for sale once its route can run.
+    // Without a tutorial step to offer the worker, it is for sale once its route can run.
     PurchaseArea* area = m_purchaseArea.Get();
-    if (m_areaState != AreaState::WAITING || !area || area->IsFullyPurchased() || !RouteStands()) {
+    if (m_purchaseFtueItem || m_areaState != AreaState::WAITING || !area || area->IsFullyPurchased() ||
+        !RouteStands()) {
         return;
     }
     ShowArea(true);
@@ -90,6 +93,7 @@ void WorkerSpawner::ShowArea(bool show) {
 }
 
 void WorkerSpawner::OnPurchased(int purchaseLevel, CharacterBase* /*buyer*/, bool purchasedFromSaveData) {
+    IFTUEItem::Hide(m_purchaseFtueItem.Get(), true);
     SpawnWorker();
     if (!purchasedFromSaveData) {
         ConstructionAnalytics::Built(ANALYTICS_GROUP, m_workerID, ANALYTICS_TYPE, purchaseLevel - 1);

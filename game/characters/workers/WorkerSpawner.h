@@ -2,7 +2,8 @@
 // Where a worker is hired. Its purchase area sells the worker; once bought, the worker appears beside
 // the spawner with the spawner's route (the source machine's output to the target machine's input)
 // and its saving ID, and it comes back the same way when the level loads with the purchase saved.
-// The area opens once both machines of the route stand and closes when nothing is left to buy.
+// The area opens once both machines of the route stand and closes when nothing is left to buy; where
+// a tutorial step guards the hiring area (m_purchaseFtueItem), the step opens it instead.
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -34,6 +35,10 @@ public:
     // Creates the worker if there is none yet, and places it at the spawner.
     void SpawnWorker();
 
+    // The tutorial item (an IFTUEItem) that opens the hiring area, when a tutorial step does.
+    engine::Component* GetPurchaseFtueItem() const { return m_purchaseFtueItem.Get(); }
+    void SetPurchaseFtueItem(engine::Component* item) { m_purchaseFtueItem = item; }
+
     WorkerBase* GetSpawnedWorker() const;
     PurchaseArea* GetPurchaseArea() const;
     MachineBase* GetSourceMachine() const;
@@ -56,6 +61,7 @@ private:
     engine::Handle<MachineResourceDependant> m_targetMachine;
     engine::Handle<WorkerBase> m_spawnedWorker;
     engine::Handle<engine::GameObject> m_spawnWorkerParticle;
+    engine::Handle<engine::Component> m_purchaseFtueItem;
     // Waiting for the route; open for sale; closed once the last level is bought.
     enum class AreaState { WAITING, OPEN, CLOSED };
     AreaState m_areaState = AreaState::WAITING;

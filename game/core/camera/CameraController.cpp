@@ -98,6 +98,7 @@ void CameraController::Start() {
 // The rig lives in the main scene and outlasts the stages, so every stage opens on its own first
 // shot once it has been generated, with that stage's tutorial and the current level's intro flag.
 void CameraController::GameplayEvents_LevelGeneratedEvent() {
+    m_stageOver = false;
     Register();
     ChooseFirstShot();
 }
@@ -168,7 +169,10 @@ void CameraController::SwitchToOverviewCamera(float delayAfterMove) {
 
 engine::Routine CameraController::FollowAfter(float delay) {
     co_await engine::WaitSeconds{delay};
-    ChangeCamera(Type::FOLLOW);
+    // A vehicle that filled meanwhile keeps the end shot.
+    if (!m_stageOver) {
+        ChangeCamera(Type::FOLLOW);
+    }
 }
 
 void CameraController::GameplayEvents_FocusCameraTargetEvent(engine::Transform* target, float delayBeforeMove,
@@ -179,12 +183,18 @@ void CameraController::GameplayEvents_FocusCameraTargetEvent(engine::Transform* 
 
 engine::Routine CameraController::FocusThenFollow(float delayBeforeMove, float delayAfterMove) {
     co_await engine::WaitSeconds{delayBeforeMove};
+    if (m_stageOver) {
+        co_return;
+    }
     ChangeCamera(Type::FOCUS);
     co_await engine::WaitSeconds{delayAfterMove};
-    ChangeCamera(Type::FOLLOW);
+    if (!m_stageOver) {
+        ChangeCamera(Type::FOLLOW);
+    }
 }
 
 void CameraController::GameplayEvents_VehicleFullEvent() {
+    m_stageOver = true;
     ChangeCamera(Type::END);
 }
 

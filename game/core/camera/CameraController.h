@@ -101,4 +101,7 @@ private:
     engine::Handle<engine::CameraComponent> m_uiCamera;
     std::vector<VirtualCameraData> m_cameras;
     bool m_subscribed = false;
+    // The stage's vehicle is full: the end shot stays until the next stage, whatever a focus or
+    // overview still waiting would switch to.
+    bool m_stageOver = false;
 };

@@ -84,6 +84,11 @@ void TabNotificationAlert::OnDestroy() {
         GameplayDelegate<>::Bind(this, &TabNotificationAlert::Refresh));
 }
 
+void TabNotificationAlert::SetCategory(int category) {
+    m_category = category;
+    Refresh();
+}
+
 void TabNotificationAlert::Refresh() {
     Show(m_notificationAlert, NotificationAlertSource::CanAffordRandomUnlock(m_category));
 }

@@ -39,6 +39,8 @@ class TabNotificationAlert : public engine::Component {
     WC_TYPE_NAME(TabNotificationAlert)
 public:
     void Refresh();
+    // The tab's category, by its place in the shop's tab order (tabs built at run time set it).
+    void SetCategory(int category);
 
     void Awake() override;
     void Start() override;

@@ -13,6 +13,7 @@
 #include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/RequiredResourcesCheck.h"
 #include "game/devtools/content/StorageInputCheck.h"
+#include "game/devtools/content/TutorialCheck.h"
 #include "game/devtools/content/ZoneOverlapCheck.h"
 
 #include <filesystem>
@@ -145,10 +146,12 @@ void ContentChecker::ReadFiles() {
 std::vector<ContentChecker::Found> ContentChecker::CheckObjects(engine::World& world) const {
     AnimatorUsageCheck animators(m_animations);
     DataKeyCheck keys;
+    TutorialCheck tutorial;
     ObjectProblems problems;
     for (const auto& go : world.GetObjects()) {
         animators.Check(*go, problems);
         keys.Check(*go, problems);
+        tutorial.Check(*go, problems);
     }
     CheckZoneOverlaps(world, problems);
     std::vector<Found> found;

@@ -1,8 +1,8 @@
 #pragma once
 // Validates a whole content folder the way the game reads it. Every scene and template is built in a
 // throwaway world with nothing awake; every data asset is loaded; every clip and controller is parsed;
-// then the animators, save data keys and level order are checked. Whatever the engine logs meanwhile
-// is a problem of the file being read (or of the file the line names).
+// then the animators, save data keys, stage tutorials and level order are checked. Whatever the engine logs
+// meanwhile is a problem of the file being read (or of the file the line names).
 #include "game/devtools/content/AnimationContent.h"
 #include "game/devtools/content/ContentReport.h"
 #include "game/devtools/content/LevelOrderCheck.h"

@@ -1,4 +1,5 @@
 #include "game/devtools/pilot/Pilot.h"
+#include "game/devtools/pilot/PilotTutorial.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -108,10 +109,12 @@ void Pilot::GameplayEvents_LevelGeneratedEvent() {
     m_heldType = GameEnums::ExtensionType::NONE;
     m_sinceLook = LOOK_INTERVAL;
     m_stageStart = engine::Time::TimeAsDouble();
+    m_tutorialStep.clear();
 }
 
 void Pilot::GameplayEvents_StageComplete() {
     m_completedStageSeconds = engine::Time::TimeAsDouble() - m_stageStart;
+    m_completedStageTutorial = pilot::TutorialGuide::Summary();
 }
 
 void Pilot::ReportCompletedStage() {
@@ -120,7 +123,8 @@ void Pilot::ReportCompletedStage() {
     }
     engine::Log("pilot: stage complete after " + Seconds(m_completedStageSeconds) +
                 " s of game time (now level " + std::to_string(LevelManager::CurrentLevel()) + ", stage " +
-                std::to_string(LevelManager::CurrentStage()) + ")");
+                std::to_string(LevelManager::CurrentStage()) + ")" +
+                (m_completedStageTutorial.empty() ? "" : " (" + m_completedStageTutorial + ")"));
     m_completedStageSeconds = -1;
 }
 
@@ -251,7 +255,19 @@ void Pilot::Play(float deltaTime) {
     if (m_sinceLook >= LOOK_INTERVAL) {
         m_sinceLook = 0;
         m_view = pilot::StageView::Read();
-        SetTask(m_planner.Choose(m_view, m_heldType));
+        // Each step the tutorial puts next goes in the log, so a run shows which steps came up.
+        if (std::string step = pilot::TutorialGuide::NextStep(); step != m_tutorialStep) {
+            if (!step.empty()) {
+                engine::Log("pilot: [" + Seconds(engine::Time::TimeAsDouble() - m_stageStart) +
+                            " s] tutorial step: " + step);
+            }
+            m_tutorialStep = std::move(step);
+        }
+        // On a stage with a tutorial, what the guide arrow points at comes first.
+        engine::Vec3 arrow;
+        const bool arrowShown = pilot::TutorialGuide::ReadArrow(arrow);
+        SetTask(pilot::TutorialGuide::Follow(m_view, m_planner.Choose(m_view, m_heldType),
+                                             arrowShown ? &arrow : nullptr));
     }
     Drive(m_view, deltaTime);
 }

@@ -101,4 +101,6 @@ private:
     // Game seconds of the stage just completed, said in the next frame: by then the completion's
     // flush is on disk, so a line in the log means the progress it names is saved. Negative: none.
     double m_completedStageSeconds = -1;
+    std::string m_completedStageTutorial; // how far its tutorial got, read while the stage stood
+    std::string m_tutorialStep;           // the tutorial step last said to be next
 };

@@ -9,13 +9,12 @@
 #include "engine/ui/Text.h"
 
 namespace {
-// Above the game's own hints, below everything else on the canvas.
-constexpr float BOTTOM_MARGIN = 330;
 constexpr float HEIGHT = 90;
+// Below everything else on the canvas.
 constexpr int SORTING_ORDER = 50;
 } // namespace
 
-void PilotCaption::Create(engine::Transform* parent) {
+void PilotCaption::Create(engine::Transform* parent, float bottomMargin) {
     const int uiLayer = engine::Layers::NameToLayer("UI");
     engine::GameObject* canvas = engine::GameObject::Create("PilotCaption", parent);
     canvas->SetLayer(uiLayer);
@@ -33,7 +32,7 @@ void PilotCaption::Create(engine::Transform* parent) {
     auto* rect = line->AddComponent<engine::ui::RectTransform>();
     rect->SetAnchors({0, 0}, {1, 0});
     rect->SetPivot({0.5f, 0});
-    rect->SetAnchoredPosition({0, BOTTOM_MARGIN});
+    rect->SetAnchoredPosition({0, bottomMargin});
     rect->SetSizeDelta({-80, HEIGHT});
     auto* text = line->AddComponent<engine::ui::Text>();
     text->SetFontSize(40);

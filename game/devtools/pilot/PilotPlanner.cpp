@@ -101,15 +101,6 @@ Task MakeTask(TaskKind kind, const Vec3& target, const engine::Object* subject, 
     return task;
 }
 
-// Standing in the middle of a purchase area while the bag unloads.
-Task AreaTask(const PurchaseInfo& p, std::string description) {
-    Task task = MakeTask(TaskKind::DELIVER_AREA, p.center, p.area.Get(), std::move(description));
-    task.standStill = true;
-    task.arriveRadius = std::max(0.3f, p.halfSize * 0.4f);
-    task.zoneHalfSize = p.halfSize;
-    return task;
-}
-
 Task InputTask(const InputInfo& in, std::string description) {
     Task task = MakeTask(TaskKind::DELIVER_INPUT, in.center, in.area.Get(), std::move(description));
     task.standStill = true;
@@ -117,6 +108,29 @@ Task InputTask(const InputInfo& in, std::string description) {
     return task;
 }
 } // namespace
+
+// Standing in the middle of a purchase area while the bag unloads.
+Task Planner::AreaTask(const PurchaseInfo& p, std::string description) {
+    Task task = MakeTask(TaskKind::DELIVER_AREA, p.center, p.area.Get(), std::move(description));
+    task.standStill = true;
+    task.arriveRadius = std::max(0.3f, p.halfSize * 0.4f);
+    task.zoneHalfSize = p.halfSize;
+    return task;
+}
+
+Task Planner::DrillTask(const DepositInfo& deposit) {
+    Task task = MakeTask(TaskKind::DRILL, deposit.position, deposit.pipe.Get(),
+                         "drilling the deposit " + deposit.label);
+    task.standStill = true;
+    task.arriveRadius = 0.35f;
+    return task;
+}
+
+Task Planner::CollectTask(const OutputInfo& output, const Vec3& item, std::string description) {
+    Task task = MakeTask(TaskKind::COLLECT, item, output.area.Get(), std::move(description));
+    task.arriveRadius = 0.2f;
+    return task;
+}
 
 std::vector<int> Planner::InputWants(const StageView& view) {
     std::vector<int> wants(view.inputs.size(), 0);
@@ -300,14 +314,7 @@ Task Planner::Drill(const StageView& view) const {
             best = &d;
         }
     }
-    if (!best) {
-        return {};
-    }
-    Task task =
-        MakeTask(TaskKind::DRILL, best->position, best->pipe.Get(), "drilling the deposit " + best->label);
-    task.standStill = true;
-    task.arriveRadius = 0.35f;
-    return task;
+    return best ? DrillTask(*best) : Task{};
 }
 
 Task Planner::OpenCrate(const StageView& view) const {
@@ -449,11 +456,9 @@ Task Planner::Collect(const StageView& view, const Counts& demand) const {
     if (!bestOutput) {
         return {};
     }
-    Task task =
-        MakeTask(TaskKind::COLLECT, bestItem, bestOutput->area.Get(),
-                 "picking up " + Describe(bestOutput->collectable, missing) + " at " + bestOutput->label);
-    task.arriveRadius = 0.2f;
-    return task;
+    return CollectTask(*bestOutput, bestItem,
+                       "picking up " + Describe(bestOutput->collectable, missing) + " at " +
+                           bestOutput->label);
 }
 
 Task Planner::MakeRoom(const StageView& view) const {

@@ -29,6 +29,11 @@ public:
     // heldType: the kind of rope end in hand, NONE when not known.
     Task Choose(const StageView& view, GameEnums::ExtensionType heldType) const;
 
+    // The tasks of one kind each, as the planner sets them (also for the tutorial guide).
+    static Task DrillTask(const DepositInfo& deposit);
+    static Task AreaTask(const PurchaseInfo& area, std::string description);
+    static Task CollectTask(const OutputInfo& output, const engine::Vec3& item, std::string description);
+
 private:
     // The view without the hiring areas that are not worth paying into now.
     static StageView WithHiresWorthPaying(const StageView& view);

@@ -22,6 +22,9 @@ WC_REGISTER_COMPONENT(ShowcaseAutoplay);
 
 namespace {
 
+// At the foot of the screen, under the book's page buttons, so it hides no pop-up's buttons.
+constexpr float CAPTION_BOTTOM_MARGIN = 24;
+
 // The button at a path below the topmost pop-up that is open and not closing.
 engine::ui::Button* PopUpButton(const std::string& path) {
     std::vector<TQCore::UI::PopUpBase*> popUps;
@@ -63,7 +66,7 @@ void ShowcaseAutoplay::Configure(const Settings& settings) {
     m_settings = settings;
     if (settings.showCaption && !m_caption) {
         m_caption = std::make_unique<PilotCaption>();
-        m_caption->Create(GetTransform());
+        m_caption->Create(GetTransform(), CAPTION_BOTTOM_MARGIN);
     }
 }
 
@@ -77,7 +80,7 @@ void ShowcaseAutoplay::OnDestroy() {
 
 void ShowcaseAutoplay::Say(const std::string& line) {
     if (m_settings.logSteps) {
-        engine::Log("showcase: " + line);
+        engine::Log("showcase: [" + std::to_string(engine::Time::FrameCount()) + "] " + line);
     }
     if (m_caption) {
         m_caption->Show("Autoplay: " + line);
@@ -173,6 +176,11 @@ engine::Routine ShowcaseAutoplay::Tour() {
             std::function<engine::ui::Button*()> find;
             if (!step.m_popUpButton.empty()) {
                 find = [path = step.m_popUpButton] { return PopUpButton(path); };
+            } else if (!step.m_buttonPath.empty()) {
+                find = [pageHandle, path = step.m_buttonPath]() -> engine::ui::Button* {
+                    engine::Transform* target = pageHandle ? pageHandle->GetTransform()->Find(path) : nullptr;
+                    return target ? target->GetGameObject()->GetComponent<engine::ui::Button>() : nullptr;
+                };
             } else {
                 find = [target = step.m_button] { return target.Get(); };
             }

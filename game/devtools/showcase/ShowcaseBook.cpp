@@ -20,6 +20,7 @@ WC_REGISTER_COMPONENT(ShowcaseBook);
 void ShowcaseBook::Fields(engine::FieldSet& f) {
     f.Field("m_pageFolder", m_pageFolder);
     f.Field("m_pageParent", m_pageParent);
+    f.Field("m_backdrop", m_backdrop);
     f.Field("m_titleText", m_titleText);
     f.Field("m_pageNumberText", m_pageNumberText);
     f.Field("m_previousButton", m_previousButton);
@@ -88,6 +89,9 @@ void ShowcaseBook::ShowPage(int index) {
         }
     }
     const ShowcasePage* page = GetPage(index);
+    if (engine::GameObject* backdrop = m_backdrop.Get()) {
+        backdrop->SetActive(!(page && page->ShowsScene()));
+    }
     if (engine::ui::Text* title = m_titleText.Get()) {
         title->SetText(page ? page->GetTitle() : std::string());
     }

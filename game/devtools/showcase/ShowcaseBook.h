@@ -10,8 +10,12 @@
 // With --autoplay, ShowcaseAutoplay turns the pages with the book's next button and walks each
 // page's tour through the same pointer input a person uses.
 //
-// Authored: "m_pageFolder", "m_pageParent" (where pages are built), "m_titleText", "m_pageNumberText",
-// "m_previousButton", "m_nextButton".
+// The sky behind the pages (m_backdrop) covers the scene, which the world pages' objects stand in;
+// a page that shows the scene through its card (a model in a window) says so, and the book lifts
+// the backdrop while it is shown (the camera's clear colour is the same sky).
+//
+// Authored: "m_pageFolder", "m_pageParent" (where pages are built), "m_backdrop" (optional),
+// "m_titleText", "m_pageNumberText", "m_previousButton", "m_nextButton".
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/util/widgets/ClickListener.h"
@@ -20,6 +24,7 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Transform;
 namespace ui {
 class Button;
@@ -50,6 +55,7 @@ private:
 
     std::string m_pageFolder = "Prefabs/Library/Pages";
     engine::Handle<engine::Transform> m_pageParent;
+    engine::Handle<engine::GameObject> m_backdrop;
     engine::Handle<engine::ui::Text> m_titleText;
     engine::Handle<engine::ui::Text> m_pageNumberText;
     engine::Handle<engine::ui::Button> m_previousButton;

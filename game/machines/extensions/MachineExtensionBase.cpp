@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/components/ParticleSystemComponent.h"
+#include "game/core/IFTUEItem.h"
 #include "game/core/StateMachine.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/machines/BuyerPush.h"
@@ -38,6 +39,7 @@ void MachineExtensionBase::Fields(engine::FieldSet& f) {
     f.Field("m_ropeSizePulser", m_ropeSizePulser);
     f.Field("m_buildAnimator", m_buildAnimator);
     f.Field("m_purchaseArea", m_purchaseArea);
+    f.Field("m_ftuePurchase", m_ftuePurchase);
     f.Field("m_purchaseExtensions", m_purchaseExtensions);
     f.Field("m_modelParent", m_modelParent);
     f.Field("m_upgradeSpot", m_upgradeSpot);
@@ -109,6 +111,11 @@ MachineExtensionBase::States MachineExtensionBase::GetState() const {
     return state < 0 ? States::HIDDEN : static_cast<States>(state);
 }
 
+bool MachineExtensionBase::IsHeld() const {
+    // Grabbing clears the permission that appearing gave; only plugging in ends the hold.
+    return !m_canGrab && !m_isConnected && (IsState(States::APPEAR) || IsState(States::IDLE));
+}
+
 int MachineExtensionBase::GetUpgradeLevel() const {
     PurchaseArea* area = m_purchaseArea.Get();
     return area ? area->GetPurchaseLevel() : 0;
@@ -176,6 +183,7 @@ void MachineExtensionBase::OnPurchased(int purchaseLevel, CharacterBase* buyer, 
             }
         }
     }
+    IFTUEItem::Hide(m_ftuePurchase.Get(), true);
     if (!purchasedFromSaveData) {
         ConstructionAnalytics::Built("building", m_extensionID, "level", purchaseLevel);
     }

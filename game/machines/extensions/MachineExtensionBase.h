@@ -73,6 +73,8 @@ public:
     int GetUpgradeLevel() const;
     bool IsConnected() const { return m_isConnected; }
     bool CanGrab() const { return m_canGrab && !m_isConnected && !m_waitingForMachine; }
+    // Its rope end is in the player's hands: grabbed and not plugged in yet.
+    bool IsHeld() const;
     const std::string& GetClientID() const { return m_extensionID; }
     GameEnums::ExtensionType GetExtensionType() const { return m_extensionType; }
     // Where the free rope end is now (the extension's own position without a rope).
@@ -80,6 +82,9 @@ public:
     RopeDraggingController* GetDraggingController() const;
     MachineExtensionContainer* GetContainer() const;
     PurchaseArea* GetPurchaseArea() const;
+    // The tutorial item (an IFTUEItem) that opens the purchase area, when a tutorial step does.
+    engine::Component* GetFtuePurchase() const { return m_ftuePurchase.Get(); }
+    void SetFtuePurchase(engine::Component* item) { m_ftuePurchase = item; }
     // One model per purchase level: the levels this extension can be bought up to.
     int GetNumLevelModels() const { return static_cast<int>(m_purchaseExtensions.size()); }
     engine::GameObject* GetCurrentModel() const;
@@ -135,6 +140,7 @@ private:
     engine::Handle<engine::GameObject> m_modelCurrent;
     engine::Handle<engine::ParticleSystemComponent> m_particleBuild;
     engine::Handle<MachineExtensionContainer> m_container;
+    engine::Handle<engine::Component> m_ftuePurchase;
     engine::Handle<MachineBase> m_machineConnectedTo;
     std::optional<MachineExtensionSaveData> m_activeSaveData;
     engine::RoutineHandle m_movementRoutine;

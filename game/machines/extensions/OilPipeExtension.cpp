@@ -8,6 +8,7 @@
 #include "game/characters/CharacterBase.h"
 #include "game/characters/player/Player.h"
 #include "game/core/GameManager.h"
+#include "game/core/IFTUEItem.h"
 #include "game/core/levels/ClientLevelData.h"
 #include "game/util/animation/AnimatorHelper.h"
 
@@ -20,6 +21,7 @@ void OilPipeExtension::Fields(engine::FieldSet& f) {
     f.Field("m_crackAnimator", m_crackAnimator);
     f.Field("m_allFloorVisuals", m_allFloorVisuals);
     f.Field("m_interactionCollider", m_interactionCollider);
+    f.Field("m_ftueDrill", m_ftueDrill);
     f.Field("m_oilSpotRenderers", m_oilSpotRenderers);
 }
 
@@ -113,7 +115,11 @@ bool OilPipeExtension::TryInteract(CharacterBase* player) {
             }
         });
     // Only the player drills; anyone else is refused.
-    return player->IsDrilling();
+    if (!player->IsDrilling()) {
+        return false;
+    }
+    IFTUEItem::Hide(m_ftueDrill.Get(), true);
+    return true;
 }
 
 void OilPipeExtension::FinishDrilling() {

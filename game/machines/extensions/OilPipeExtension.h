@@ -27,6 +27,9 @@ public:
     // unless hasBeenBuilt. initialOilPipeBuildCallback runs on the pipe's next purchase.
     void ShowCrack(Callback initialOilPipeBuildCallback, bool unlockedDuringGameplay, bool hasBeenBuilt);
     bool HasBeenDrilled() const { return m_hasBeenDrilled; }
+    // The tutorial item (an IFTUEItem) that shows the crack, when a tutorial step does.
+    engine::Component* GetFtueDrill() const { return m_ftueDrill.Get(); }
+    void SetFtueDrill(engine::Component* item) { m_ftueDrill = item; }
     // Told once when the drilling finishes (the stage keeps a record of drilled deposits).
     void ListenToDrilled(Callback callback) { m_drilledCallback = std::move(callback); }
 
@@ -54,6 +57,7 @@ private:
     engine::Handle<TQCore::AnimatorHelper> m_crackAnimator;
     engine::Handle<engine::GameObject> m_allFloorVisuals;
     engine::Handle<engine::Collider> m_interactionCollider;
+    engine::Handle<engine::Component> m_ftueDrill;
     std::vector<engine::Handle<engine::MeshRenderer>> m_oilSpotRenderers;
     bool m_hasBeenDrilled = false;
     Callback m_initialLevelPurchasedCallback;

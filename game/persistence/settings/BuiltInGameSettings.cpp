@@ -60,6 +60,36 @@ GameSettings MakeBuiltInGameSettings() {
     production.gasProductionTimes = {3500, 3000, 2500, 2100, 1800, 1600, 1400};
     production.gemProductionTime = 5000;
 
+    // The shared library's collectables; the game's own flow starts none of them, the showcase does.
+    TQGameSettings::GameplaySettings& play = s.gameplaySettings;
+    TQGameSettings::ProgressRewardSettings& progress = play.progressRewardSettings;
+    progress.isEnabled = true;
+    progress.progressTowardsRewardDefault = 50;
+    progress.progressTowardsRewardOverride = {75};
+    progress.fillLerpTime = 1000;
+    progress.useRewardAd = true;
+    progress.adLocation = "reward_progress";
+    progress.timeBeforeNoThanksShown = 1500;
+    progress.stillLockedContinueTime = 0;
+    progress.equipAfterRV = true;
+
+    TQGameSettings::PrizeBoxSettings& prizes = play.prizeBoxSettings;
+    prizes.enabled = true;
+    prizes.giveKeyEveryX = 2;
+    prizes.prizeOrder = {50, 75, 100, 150, 200, 250, 300, 400, 500, 750, 1000, 1250};
+    prizes.repeatLastXPrizeOrder = 4;
+    prizes.prizeOrderScalar = 1.0f;
+    prizes.cosmeticUnlockOrder = {2, 5, 7};
+    prizes.repeatLastCosmeticUnlockOrder = 1;
+    prizes.forceCosmeticAfterX = 2;
+    prizes.timeBeforeNoThanksAppears = 2000;
+    prizes.adLocation = "reward_prize_keys";
+
+    TQGameSettings::CosmeticSettings& looks = play.cosmeticSettings;
+    looks.cosmeticUnlockOrder = {"look_sunset", "look_forest", "look_royal", "look_desert", "look_arctic"};
+    looks.cosmeticPurchasableOrder = {"look_midnight"};
+    looks.cosmeticPurchasablePriceOrder = {2500};
+
     s.offlineEarningsVideoRewardButton = {"offline_double", "offline_triple", "coins", 3, 2000, 0, false};
     s.adSettings.interstitialGlobalCoolDown = 60000;
     return s;

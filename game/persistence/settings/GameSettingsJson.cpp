@@ -191,7 +191,8 @@ template <> void Visit(Visitor& v, CosmeticSettings& s) {
 
 template <> void Visit(Visitor& v, ProgressRewardSettings& s) {
     v.Field("progressTowardsRewardDefault", s.progressTowardsRewardDefault, NN);
-    v.List("progressTowardsRewardOverride", s.progressTowardsRewardOverride, NN, OPT);
+    // A negative entry stands for "the default", so negatives are kept.
+    v.List("progressTowardsRewardOverride", s.progressTowardsRewardOverride, Range::ANY, OPT);
     v.Field("fillLerpTime", s.fillLerpTime, NN);
     v.Field("isEnabled", s.isEnabled);
     v.Field("useRewardAd", s.useRewardAd);

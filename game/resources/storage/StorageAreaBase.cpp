@@ -332,9 +332,7 @@ void StorageAreaBase::ClearAllSavedData() {
 void StorageAreaBase::OnPurchased(int purchaseLevel, CharacterBase* /*buyer*/, bool purchasedFromSavedData) {
     m_storageAreaUpgradeLevel = purchaseLevel + 1;
     UpgradeLandingAreaData();
-    if (auto* item = dynamic_cast<IFTUEItem*>(m_capacityFtueItem.Get())) {
-        item->HideFTUE(true);
-    }
+    IFTUEItem::Hide(m_capacityFtueItem.Get(), true);
     if (!purchasedFromSavedData) {
         ParticlePlayback::PlayWithChildren(m_upgradeParticle.Get());
         IRegisteredMachine* machine = GetConnectedMachine();

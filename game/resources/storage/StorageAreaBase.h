@@ -95,6 +95,9 @@ public:
     void SetGrid(engine::Vec3 areaSize, engine::Vec2 padding, float maxItemHeight);
     void SetAreaInitPoint(engine::Transform* initPoint) { m_areaInitPoint = initPoint; }
     void SetUpgradePurchaseArea(PurchaseArea* area);
+    // The tutorial item (an IFTUEItem) that opens the capacity area, when a tutorial step does.
+    engine::Component* GetCapacityFtueItem() const { return m_capacityFtueItem.Get(); }
+    void SetCapacityFtueItem(engine::Component* item) { m_capacityFtueItem = item; }
 
 protected:
     virtual void HandleItemLoaded(ResourceItem* loadedItem) = 0;

@@ -18,6 +18,7 @@ TEST(IconShapes, CustomSlotsAreRegisteredByNameAndSplicedIntoTheShader) {
 
     ASSERT_TRUE(IconShapes::Register(IconShape::Custom6, "Gear", "return length(p) - 0.5;"));
     EXPECT_TRUE(IconShapes::Register(IconShape::Custom6, "Gear", "return length(p) - 0.7;")) << "replaced";
+    EXPECT_FALSE(IconShapes::Register(IconShape::Custom6, "Cog", "return 0.0;")) << "the slot is Gear's";
     EXPECT_EQ(IconShapes::Find("Gear", IconShape::Count), IconShape::Custom6);
     EXPECT_EQ(IconShapes::NameOf(IconShape::Custom6), "Gear");
     EXPECT_EQ(IconShapes::Find("NoSuchShape", IconShape::Circle), IconShape::Circle);

@@ -4,6 +4,7 @@
 #include "game/characters/bag/CharacterBagSaveData.h"
 #include "game/characters/player/Player.h"
 #include "game/core/GameManager.h"
+#include "game/machines/UpgradeSpot.h"
 #include "game/persistence/settings/GameSettings.h"
 #include "game/persistence/store/SaveKeys.h"
 #include "game/purchasing/IPurchaseRegistry.h"
@@ -145,9 +146,58 @@ TEST_F(PurchaseAreaTest, ThePlayerPaysByStandingOnThePad) {
     engine::Input::Reset();
 }
 
-// A hidden zone takes nothing. Nor does one that opens under someone already standing there (they never
-// walked up to it) until they step off and back on; someone who walks up to an open zone pays.
-TEST_F(PurchaseAreaTest, AHiddenZoneTakesNothingNorOneThatOpensUnderTheCarrier) {
+// Once bought, a machine's pad moves beside it, and may land under the player who stands there with
+// goods meant for something else: that is no visit, and the pad takes nothing until the player leaves
+// and walks in again.
+TEST_F(PurchaseAreaTest, APadMovedUnderAStandingPlayerWaitsForAVisit) {
+    engine::Input::Reset();
+    FakeOwner* owner = MakeOwner();
+    auto* area = MakeArea(owner, {Level({{RT::OIL_BARREL, 1}}), Level({{RT::OIL_BARREL, 2}})});
+    const engine::Vec3 spot = AREA_POS + engine::Vec3(0, 0, -5);
+    engine::Transform* beside = engine::GameObject::Create("UpgradeSpot")->GetTransform();
+    beside->SetPosition(spot);
+    owner->onPurchased = [area, beside](int) {
+        UpgradeSpot::MoveAreaTo(area, beside);
+        area->EnableSpeechBubble(true);
+    };
+    area->EnableSpeechBubble(true);
+    Player* player = SpawnReturningPlayer(spot);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_FALSE(player->GetBag()->IsBagFull());
+        player->GetBag()->AddItem(carrytest::MakeItem(RT::OIL_BARREL));
+    }
+    Step(30);
+    ASSERT_EQ(player->GetInteractionArea(), nullptr);
+
+    area->ForcePurchase(); // built from elsewhere; the pad comes to the player
+    Step(30);
+    EXPECT_EQ(player->GetInteractionArea(), static_cast<IPlayerInteractionInterface*>(area));
+    // The pad blinks off and on (as it does while what was built settles) round the player.
+    area->EnableArea(false);
+    Step(5);
+    area->EnableArea(true);
+    Step(90);
+    EXPECT_EQ(player->GetInteractionArea(), static_cast<IPlayerInteractionInterface*>(area));
+    EXPECT_EQ(BagCount(player, RT::OIL_BARREL), 3) << "nothing taken from a player who did not walk in";
+    EXPECT_EQ(area->GetPurchaseLevel(), 1);
+
+    // Off the pad and back on: now it is a visit.
+    for (const engine::Vec2 way : {engine::Vec2{0, -1}, engine::Vec2{0, 1}}) {
+        const bool leaving = way.y < 0;
+        engine::Input::SetInjectedSteering(way);
+        for (int i = 0; i < 120 && (player->GetInteractionArea() != nullptr) == leaving; ++i) {
+            Step();
+        }
+        Step(leaving ? 10 : 5);
+        engine::Input::SetInjectedSteering({});
+    }
+    Step(90);
+    EXPECT_EQ(area->GetPurchaseLevel(), 2);
+    EXPECT_EQ(BagCount(player, RT::OIL_BARREL), 1);
+    engine::Input::Reset();
+}
+
+TEST_F(PurchaseAreaTest, AHiddenZoneTakesNothing) {
     auto* area = MakeArea(MakeOwner(), {Level({{RT::OIL_BARREL, 2}})});
     area->EnableSpeechBubble(true);
     Carrier* carrier = MakeCarrier();
@@ -155,25 +205,8 @@ TEST_F(PurchaseAreaTest, AHiddenZoneTakesNothingNorOneThatOpensUnderTheCarrier) 
     area->EnableArea(false);
     StandIn(area, carrier, 60);
     EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 1);
-    Leave(area);
     area->EnableArea(true);
     StandIn(area, carrier, 60);
-    EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 1) << "the zone came to the carrier";
-    EXPECT_TRUE(area->IsHoldingOff());
-    Leave(area);
-    StandIn(area, carrier, 60);
-    EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 0) << "stepped off and back on";
-
-    // Moved to where its owner sells the next levels, under a carrier: the same.
-    auto* moved = MakeArea(MakeOwner(), {Level({{RT::OIL_BARREL, 2}})});
-    moved->EnableSpeechBubble(true);
-    Carry(carrier, {RT::OIL_BARREL});
-    Step(PurchaseArea::PLACED_UNDER_FRAMES + 1);
-    moved->MarkPlaced();
-    StandIn(moved, carrier, 60);
-    EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 1);
-    Leave(moved);
-    StandIn(moved, carrier, 60);
     EXPECT_EQ(BagCount(carrier, RT::OIL_BARREL), 0);
 }
 

@@ -231,6 +231,30 @@ TEST_F(CameraControllerTest, OverviewReturnsToFollowAndAFullVehicleEndsOnTheEndS
     GameplayEvents::SendVehicleFullEvent();
     Run(1.0);
     EXPECT_EQ(m_reports, (std::vector<Report>{{true, Type::END, 0}, {false, Type::END, 0}}));
+
+    // A focus or overview still running when the vehicle fills does not take the camera off the end.
+    for (bool overview : {false, true}) {
+        SCOPED_TRACE(overview ? "overview" : "focus");
+        GameplayEvents::SendLevelGeneratedEvent(); // a new stage
+        Run(1.0);
+        engine::GameObject* target = engine::GameObject::Create("Deposit");
+        if (overview) {
+            m_controller->SwitchToOverviewCamera(0.8f);
+        } else {
+            GameplayEvents::SendFocusCameraTargetEvent(target->GetTransform(), 0.4f, 0.8f);
+        }
+        Run(0.1);
+        m_reports.clear();
+        GameplayEvents::SendVehicleFullEvent();
+        Run(2.0);
+        std::vector<Type> switches;
+        for (const Report& r : m_reports) {
+            if (r.started) {
+                switches.push_back(r.type);
+            }
+        }
+        EXPECT_EQ(switches, std::vector<Type>{Type::END});
+    }
 }
 
 TEST_F(CameraControllerTest, ADestroyedControllerStopsListeningAndReporting) {

@@ -14,12 +14,14 @@
 
 namespace {
 
-// A stage tutorial that always wants to show something.
+// A stage tutorial that always wants to show something. It keeps the tutorial slot, in place of
+// the tutorial of the stage being loaded.
 class FocusingTutorial : public engine::Component, public ITutorialProgress {
     WC_TYPE_NAME(FocusingTutorial)
 public:
     bool AreAllStepsComplete() const override { return false; }
     bool IsFocusing() const override { return true; }
+    void Update() override { GameManager::Instance()->RegisterFTUEController(this); }
 };
 
 bool Filming(engine::World& world, const char* shot) {
@@ -96,6 +98,7 @@ TEST_F(CameraFlowTest, DrillingIsFilmedWithTheDrillShotThenTheFollowShot) {
     ASSERT_TRUE(RunUntil([] { return Count("FinishedIntroEvent") > 0; }));
     Player* player = m_world->FindObjectOfType<Player>();
     ASSERT_TRUE(RunUntil([player] { return player->CanMove(); }));
+    Frames(5); // the tutorial's look at the first deposit ends with the follow shot
     std::vector<OilPipeExtension*> pipes;
     m_world->FindObjectsOfType(pipes);
     OilPipeExtension* deposit = nullptr;

@@ -118,10 +118,16 @@ TEST_F(MainScreensTest, ALevelRunsThroughEveryScreenWithoutAComplaint) {
         SCOPED_TRACE(stage);
         ASSERT_TRUE(RunUntilPlaying());
         EXPECT_TRUE(Loaded(stage));
-        // The stage's site stands in front of the start shot, with room for the machines.
+        // The stage's site stands in front of the start shot, with room for the machines (seen
+        // through the start shot itself: the last stage's tutorial may have sent the camera away).
         engine::GameObject* pad = m_world->Find("BuildArea");
+        engine::GameObject* startShot = m_world->Find("StartShot");
         ASSERT_NE(pad, nullptr);
-        const engine::Vec3 s = camera->WorldToScreenPoint(pad->GetTransform()->GetPosition());
+        ASSERT_NE(startShot, nullptr);
+        engine::Camera view = camera->GetCamera();
+        view.position = startShot->GetTransform()->GetPosition();
+        view.rotation = startShot->GetTransform()->GetRotation();
+        const engine::Vec3 s = view.WorldToScreenPoint(pad->GetTransform()->GetPosition());
         EXPECT_GT(s.z, 0);
         EXPECT_NEAR(s.x, SCREEN.x / 2, 5.0f);
         EXPECT_GT(s.y, SCREEN.y * 0.3f);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -115,4 +116,55 @@ TEST_F(ShippedContentTest, TwoObjectsOfAStageSharingADataKeyAreRejected) {
                             stationID + "\" is also the key of Jungle_Stage3_Site/Gameplay/OilStation"),
               std::string::npos)
         << lines[0];
+}
+
+TEST_F(ShippedContentTest, AStageTutorialThatCouldNotWorkIsRejected) {
+    struct Case {
+        const char* name;
+        std::function<void(json& stage)> alter;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a step waiting for produced resources",
+         [](json& stage) {
+             (*FindObject(
+                 stage, "Tutorial"))["components"][0]["m_ftueSteps"][2]["minNumResourcesProducedBeforeShow"] =
+                 5;
+         },
+         "Desert_Stage1_Site/Gameplay/Tutorial: FTUEController step 2 waits for produced resources"},
+        {"more steps than one digit can number",
+         [](json& stage) {
+             json& steps = (*FindObject(stage, "Tutorial"))["components"][0]["m_ftueSteps"];
+             for (int i = 0; i < 3; ++i) {
+                 steps.push_back(steps.back());
+             }
+         },
+         "FTUEController has 11 steps; at most 10"},
+        {"a plug hint on the station beside its upgrade step",
+         [](json& stage) {
+             (*FindObject(stage, "PlugA"))["components"][0] = {
+                 {"type", "MachineExtensionFTUEItem"}, {"m_machine", "s1Station"}, {"m_hintText", "?"}};
+         },
+         "FTUEController step 6: its completion key \"s1_oil_station60\" is also step 2's"},
+        {"a second controller",
+         [](json& stage) {
+             (*FindObject(stage, "Gameplay"))["children"].push_back(
+                 {{"name", "MoreTutorial"}, {"components", json::array({{{"type", "FTUEController"}}})}});
+         },
+         "Gameplay/MoreTutorial: a second FTUEController"},
+    };
+    const fs::path file = m_dir / "scenes" / "Desert_Stage1.json";
+    const std::string shipped = [&] {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json stage = json::parse(shipped);
+        c.alter(stage);
+        std::ofstream(file) << stage.dump(2);
+        const std::vector<std::string> lines = Check();
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_NE(lines[0].find(c.expected), std::string::npos) << lines[0];
+    }
 }

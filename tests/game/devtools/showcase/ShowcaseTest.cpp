@@ -60,7 +60,8 @@ protected:
         std::ofstream(file) << content.dump();
     }
     // A full-screen page with one button; its tour presses it.
-    void Page(const std::string& file, const std::string& title, int order, bool buttonShown = true) {
+    void Page(const std::string& file, const std::string& title, int order, bool buttonShown = true,
+              bool showsScene = false) {
         const nlohmann::json fill = {{"type", "RectTransform"},
                                      {"m_anchorMin", {0, 0}},
                                      {"m_anchorMax", {1, 1}},
@@ -73,6 +74,7 @@ protected:
                    {{"type", "ShowcasePage"},
                     {"m_title", title},
                     {"m_order", order},
+                    {"m_showsScene", showsScene},
                     {"m_tour",
                      {{{"m_caption", "press " + title}, {"m_button", "go"}, {"m_waitAfter", 0.1}}}}}}},
                  {"children",
@@ -107,10 +109,12 @@ protected:
                              {{"type", "ShowcaseBook"},
                               {"m_pageFolder", "Pages"},
                               {"m_titleText", "title"},
+                              {"m_backdrop", "sky"},
                               {"m_previousButton", "previous"},
                               {"m_nextButton", "next"}}}},
                            {"children",
-                            {{{"name", "Title"},
+                            {{{"name", "Sky"}, {"id", "sky"}, {"components", {{{"type", "RectTransform"}}}}},
+                             {{"name", "Title"},
                               {"id", "title"},
                               {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}},
                              corner("Previous", "previous", 0),
@@ -171,6 +175,19 @@ TEST_F(ShowcaseBookTest, PagesComeInTheirOwnOrderOneAtATime) {
     EXPECT_EQ(book->CurrentPage(), 1);
     book->GetPreviousButton()->OnClick().Invoke();
     EXPECT_EQ(book->CurrentPage(), 0);
+}
+
+// A page that shows the scene through its card has the sky behind the pages lifted while it is shown.
+TEST_F(ShowcaseBookTest, APageThatShowsTheSceneLiftsTheSky) {
+    Page("c_window", "WINDOW", 30, true, true);
+    ShowcaseBook* book = MakeBook();
+    engine::GameObject* sky = book->GetTransform()->Find("Sky")->GetGameObject();
+    EXPECT_TRUE(sky->IsActiveSelf());
+    book->ShowPage(2);
+    ASSERT_EQ(book->GetPage(2)->GetTitle(), "WINDOW");
+    EXPECT_FALSE(sky->IsActiveSelf());
+    book->ShowPage(0);
+    EXPECT_TRUE(sky->IsActiveSelf());
 }
 
 TEST_F(ShowcaseBookTest, TheAutoplayWalksEveryPageThroughItsButtons) {

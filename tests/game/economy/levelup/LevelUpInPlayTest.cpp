@@ -52,7 +52,8 @@ TEST_F(LevelUpInPlayTest, EachPurchaseReachesThePlayerItsBagAndTheMachinesAtOnce
 
     ASSERT_TRUE(Buy(PurchaseType::CARRY));
     EXPECT_EQ(player->GetBag()->GetMaxBagSize(), slots + 1);
-    EXPECT_TRUE(player->CanMove()) << "the pop-up's hold is released";
+    // (The stage's tutorial may be showing the camera something meanwhile: that hold is its own.)
+    EXPECT_FALSE(player->IsBlocked(Player::MoveBlock::LEVEL_POPUP)) << "the pop-up's hold is released";
 
     ASSERT_TRUE(Buy(PurchaseType::SPEED));
     EXPECT_FLOAT_EQ(player->GetAdditionalSpeed(), 0.5f);
