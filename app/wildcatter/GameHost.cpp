@@ -241,6 +241,7 @@ int GameHost::SetUp() {
     }
     if (m_options.seed) {
         TQCore::GameRandom::Seed(*m_options.seed);
+        TQCore::GameRandom::SetRunSeed(*m_options.seed);
     }
     m_resources = std::make_unique<engine::RenderResources>();
     if (m_options.headless) {
@@ -296,6 +297,7 @@ int GameHost::SetUp() {
         }
     }
     DevCommands::SetAutoCompleteStages(m_options.completeStages);
+    DevCommands::SetShowOverview(m_options.overview);
     m_world->GetScenes().LoadSceneNow(bootScene);
     if (m_options.autoplay && m_world->FindObjectOfType<ShowcaseBook>()) {
         // The library showcase is walked page by page instead of played.

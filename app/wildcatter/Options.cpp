@@ -41,6 +41,7 @@ const char* UsageText() {
            "development:\n"
            "  --scene NAME          open a scene other than the game, e.g. Library (the showcase)\n"
            "  --complete-stages N   complete the next N stages as their vehicles would\n"
+           "  --overview            film each stage from its overview shot, the interface hidden\n"
            "  --frame-trace FILE    write every frame's time beside the save writer's work\n";
 }
 
@@ -65,6 +66,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--overview") {
+            o.overview = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--data-dir") {

@@ -20,6 +20,8 @@ struct Options {
     int64_t screenshotFrame = -1;
     std::string report;
     int completeStages = 0;
+    // Development: each stage is filmed from its overview shot, the whole site at once.
+    bool overview = false;
     // Development: start in another scene than the game's main one (e.g. the "Boot" demo site).
     std::string bootScene;
     // Development: a CSV of every frame's wall time and the save writer's activity.

@@ -8,8 +8,10 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -77,6 +79,36 @@ std::optional<Vec3> NavMesh::SamplePosition(const Vec3& p, float maxDistance) co
         return std::nullopt;
     }
     return hit;
+}
+
+bool NavMesh::Connects(const Vec3& from, const Vec3& to, float reach) const {
+    if (!m_query || !from.IsFinite() || !to.IsFinite() || !(reach >= 0)) {
+        return false;
+    }
+    reach = std::min(reach, 1e4f);
+    const float extents[3] = {reach, reach, reach};
+    const float start[3] = {from.x, from.y, from.z};
+    const float end[3] = {to.x, to.y, to.z};
+    dtQueryFilter filter;
+    dtPolyRef startRef = 0;
+    dtPolyRef endRef = 0;
+    float startPoint[3];
+    float endPoint[3];
+    if (dtStatusFailed(m_query->findNearestPoly(start, extents, &filter, &startRef, startPoint)) ||
+        startRef == 0 || dtStatusFailed(m_query->findNearestPoly(end, extents, &filter, &endRef, endPoint)) ||
+        endRef == 0) {
+        return false;
+    }
+    // A corridor never visits a polygon twice, so room for every polygon holds any route in full.
+    std::vector<dtPolyRef> corridor(static_cast<size_t>(std::max(1, m_polygons)));
+    int count = 0;
+    if (dtStatusFailed(m_query->findPath(startRef, endRef, startPoint, endPoint, &filter, corridor.data(),
+                                         &count, static_cast<int>(corridor.size()))) ||
+        count == 0) {
+        return false;
+    }
+    // A route that cannot reach its end stops at the polygon nearest it.
+    return corridor[static_cast<size_t>(count) - 1] == endRef;
 }
 
 bool NavMesh::Raycast(const Vec3& from, const Vec3& to, NavMeshHit& hit) const {

@@ -35,6 +35,9 @@ public:
 
     // Nearest point of the mesh no farther than maxDistance from p; empty when there is none.
     std::optional<Vec3> SamplePosition(const Vec3& p, float maxDistance) const;
+    // Whether a walk over the mesh joins the mesh points nearest `from` and `to`, each looked for no
+    // farther than `reach` (sideways, up or down). False when either has no such point.
+    bool Connects(const Vec3& from, const Vec3& to, float reach) const;
 
     // The same on the mesh the current world's agents walk on (see NavSystem). The mesh has one
     // area, so every area mask matches. False, with `hit` cleared, when there is no point or no mesh.

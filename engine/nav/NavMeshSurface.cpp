@@ -56,14 +56,30 @@ bool NavMeshSurface::Accepts(const GameObject* go) const {
     return std::find(m_layers.begin(), m_layers.end(), layer) != m_layers.end();
 }
 
-NavBakeInput NavMeshSurface::CollectSources() const {
+namespace {
+// Enabled, on an object that would be active were its root active.
+bool LiveBelowRoot(const Component* c) {
+    if (!c->IsEnabled()) {
+        return false;
+    }
+    for (const Transform* t = c->GetTransform(); t->GetParent(); t = t->GetParent()) {
+        if (!t->GetGameObject()->IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+NavBakeInput NavMeshSurface::CollectSources(bool asIfRootsActive) const {
     NavBakeInput in;
     World& world = World::Current();
+    auto counts = [asIfRootsActive](const Component* c) { return !asIfRootsActive || LiveBelowRoot(c); };
     std::vector<NavMeshGround*> grounds;
-    world.FindObjectsOfType(grounds);
+    world.FindObjectsOfType(grounds, asIfRootsActive);
     float lowestTop = INFINITY;
     for (const NavMeshGround* g : grounds) {
-        if (m_collectChildren && !g->GetTransform()->IsChildOf(GetTransform())) {
+        if (!counts(g) || (m_collectChildren && !g->GetTransform()->IsChildOf(GetTransform()))) {
             continue;
         }
         NavBox box = g->GetWorldBox();
@@ -71,11 +87,11 @@ NavBakeInput NavMeshSurface::CollectSources() const {
         lowestTop = std::min(lowestTop, box.center.y + box.size.y * 0.5f);
     }
     std::vector<Collider*> colliders;
-    world.FindObjectsOfType(colliders);
+    world.FindObjectsOfType(colliders, asIfRootsActive);
     for (const Collider* c : colliders) {
         const GameObject* go = c->GetGameObject();
-        if (c->IsTrigger() || go->GetComponent<NavMeshGround>() || go->GetComponentInParent<Rigidbody>() ||
-            !Accepts(go)) {
+        if (!counts(c) || c->IsTrigger() || go->GetComponent<NavMeshGround>() ||
+            go->GetComponentInParent<Rigidbody>() || !Accepts(go)) {
             continue;
         }
         ColliderDesc d = c->GetWorldShape();

@@ -25,8 +25,9 @@ public:
 
     // What Bake() would use. Obstacles are enabled, non-trigger colliders on active objects with no
     // Rigidbody among them or their parents, not ground, and rising more than the agent's climb above
-    // the lowest ground top (floors and plates are walked over).
-    NavBakeInput CollectSources() const;
+    // the lowest ground top (floors and plates are walked over). With asIfRootsActive, objects count
+    // as if every root were active: for a scene that was built but never started.
+    NavBakeInput CollectSources(bool asIfRootsActive = false) const;
 
     const NavMesh& GetNavMesh() const { return m_mesh; }
     void SetRebakeWhenObstaclesChange(bool rebake, float settleSeconds) {

@@ -1,7 +1,9 @@
 #include "game/devtools/DevCommands.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/camera/CameraController.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/core/screens/ScreenManager.h"
 #include "game/core/screens/StageCompleteScreen.h"
@@ -55,6 +57,7 @@ void DevCommands::OnDestroy() {
 
 void DevCommands::GameplayEvents_IntroEvent() {
     m_framesSinceIntro = 0;
+    m_framesToOverview = s_showOverview ? 1 : -1;
 }
 
 void DevCommands::GameplayEvents_RestartedGame() {
@@ -62,6 +65,15 @@ void DevCommands::GameplayEvents_RestartedGame() {
 }
 
 void DevCommands::Update() {
+    if (m_framesToOverview >= 0 && m_framesToOverview-- == 0 && GameManager::Exist()) {
+        if (CameraController* camera = GameManager::Instance()->GetCameraController()) {
+            camera->ChangeCamera(CameraController::VirtualCameraType::OVERVIEW);
+        }
+        // The site alone: the screens' interface would cover its edges.
+        if (engine::GameObject* canvas = GameManager::Instance()->GetCanvas()) {
+            canvas->SetActive(false);
+        }
+    }
     if (s_completeRequested) {
         s_completeRequested = false;
         CompleteStageNow();

@@ -88,6 +88,7 @@ public:
     virtual void OnTempIncreaseFinished();
 
     GameEnums::MachineType GetMachineType() const { return m_machineType; }
+    InitialState GetInitialState() const { return m_stateInitial; }
     GameEnums::ExtensionType GetExtensionAcceptedType() const { return m_extensionAcceptedType; }
     StorageAreaOutput* GetStorageOutput() const;
     const ResourceItemData* GetResourceData() const { return m_resourceData; }

@@ -38,6 +38,8 @@ public:
     bool HasApplied() const { return m_applied; }
 
     void SetOpenAllHidden(bool openAll) { m_openAllHidden = openAll; }
+    // Whether bought machines, extensions and storages are offered their next levels.
+    bool OpensUpgrades() const { return m_openUpgrades; }
 
 private:
     engine::Routine ApplyWhenSettled();

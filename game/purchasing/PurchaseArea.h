@@ -100,6 +100,10 @@ public:
         return m_purchasesAreaContainer;
     }
     const PurchaseAreaSaveData& GetSaveData() const { return m_activeSaveData; }
+    // The authored requirements, one entry per purchase level.
+    const std::vector<PurchaseAreaDataMultiple>& GetPurchaseLevelData() const {
+        return m_purchasesAreaDataMultiple;
+    }
     SpeechBubble* GetSpeechBubble() const;
     CharacterBase* GetInteractingPlayer() const;
     engine::GameObject* GetArea() const;

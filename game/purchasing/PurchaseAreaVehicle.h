@@ -26,6 +26,8 @@ public:
                               GameEnums::ResourceType type);
 
     void SetLevelRequirementsData(const LevelRequirementsDataAsset* data) { m_levelRequirementsData = data; }
+    // Null when the objective comes from the settings.
+    const LevelRequirementsDataAsset* GetLevelRequirementsData() const { return m_levelRequirementsData; }
 
 private:
     const LevelRequirementsDataAsset* m_levelRequirementsData = nullptr;

@@ -55,6 +55,8 @@ public:
     bool IsBlocked(MoveBlock reason) const { return m_moveBlocks[static_cast<int>(reason)] > 0; }
     void ClearInteractionArea();
     IPlayerInteractionInterface* GetInteractionArea() const;
+    // Where the intro walk ends and play begins; null when play begins where the player stands.
+    engine::Transform* GetIntroPoint() const { return m_introInitPoint.Get(); }
     class CharacterAnimatorPlayer* GetCharacterAnimator() const;
     void TogglePipelineHolder();
     // Grabbing an extension's rope end ("Pipeline") and plugging it into a machine ("Connector").

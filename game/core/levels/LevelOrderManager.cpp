@@ -76,6 +76,18 @@ void LevelOrderManager::SetStageDataFilter(FilterByClientId filterFunc) {
     }
 }
 
+int LevelOrderManager::GetLevelPass(int level) const {
+    return LevelPass(level, GetlevelCount(), LoopedLevelBuffer());
+}
+
+int LevelOrderManager::LevelPass(int level, int levelCount, int loopedBuffer) {
+    if (levelCount <= 0 || level < levelCount) {
+        return 1;
+    }
+    const int looped = loopedBuffer <= 0 || loopedBuffer > levelCount ? levelCount : loopedBuffer;
+    return 2 + (level - levelCount) / looped;
+}
+
 std::string LevelOrderManager::GetSenarioKey(int level, int stage) {
     std::string key = "l";
     key += std::to_string(level);

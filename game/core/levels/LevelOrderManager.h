@@ -31,6 +31,13 @@ public:
     // "l{level}s{stage}".
     static std::string GetSenarioKey(int level, int stage);
 
+    // Which time round a level index plays its authored level: 1 on the way through the list, then
+    // 2, 3, ... each time the looped last levels come round again.
+    int GetLevelPass(int level) const;
+    // The same for n authored levels whose last `loopedBuffer` repeat (0 or less, or more than n:
+    // all of them).
+    static int LevelPass(int level, int levelCount, int loopedBuffer);
+
     // Null when the object carries no data source.
     ILevelData* GetLevelData() const;
 

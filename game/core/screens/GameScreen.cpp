@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/core/levels/ClientLevelData.h"
+#include "game/core/levels/LevelDisplayName.h"
 #include "game/core/levels/LevelManager.h"
 #include "game/core/ui/ITextTarget.h"
 #include "game/persistence/Corvane.h"
@@ -92,8 +93,7 @@ void GameScreen::ShowLevelName() {
     if (Corvane::GetBool(SaveKeys::BOOL_VALUE, false, IntroLevelKey(level))) {
         return;
     }
-    const ClientLevelData* data = ClientLevelData::ForCurrentLevel();
-    m_levelName = data ? data->GetLevelName() : std::string();
+    m_levelName = LevelDisplayName::ForCurrentLevel();
     if (auto* text = m_levelText ? m_levelText->GetComponent<TQUserInterface::ITextTarget>() : nullptr) {
         text->SetText(m_levelName);
     }

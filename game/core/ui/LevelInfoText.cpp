@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/levels/ClientLevelData.h"
+#include "game/core/levels/LevelDisplayName.h"
 #include "game/core/levels/LevelManager.h"
 #include "game/core/ui/TextTarget.h"
 
@@ -52,9 +52,7 @@ LevelInfoText::Values LevelInfoText::Current(int levelOffset, int stageOffset) {
     v.level = LevelManager::CurrentLevel() + 1 + levelOffset;
     v.stage = LevelManager::CurrentStage() + 1 + stageOffset;
     v.stageCount = LevelManager::Exist() ? LevelManager::Instance()->CurrentLevelSize() : 0;
-    if (const ClientLevelData* data = ClientLevelData::ForCurrentLevel()) {
-        v.name = data->GetLevelName();
-    }
+    v.name = LevelDisplayName::ForCurrentLevel();
     return v;
 }
 

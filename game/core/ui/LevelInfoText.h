@@ -2,7 +2,7 @@
 // Writes the current level and stage into the Text on this object when it is first shown, from an
 // authored format: {level} and {stage} (counted from 1, plus the authored offsets; screens shown
 // after a completion see the counters already moved on), {stages} (stages in the current level) and
-// {name} (the level's display name, empty when the level has none).
+// {name} (the level's display name with the pass of a looped level, empty when the level has none).
 #include "engine/core/Component.h"
 
 #include <string>

@@ -12,6 +12,8 @@
 #include "game/devtools/content/AnimatorUsageCheck.h"
 #include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/RequiredResourcesCheck.h"
+#include "game/devtools/content/StageReachCheck.h"
+#include "game/devtools/content/StageSupplyCheck.h"
 #include "game/devtools/content/StorageInputCheck.h"
 #include "game/devtools/content/TutorialCheck.h"
 #include "game/devtools/content/ZoneOverlapCheck.h"
@@ -215,6 +217,7 @@ void ContentChecker::CheckScenes() {
         if (!file) {
             continue; // reported as not valid JSON
         }
+        ObjectProblems stage;
         const std::vector<Found> found = BuildAndCheck(
             SceneFile(name),
             [&](engine::World&) {
@@ -223,10 +226,12 @@ void ContentChecker::CheckScenes() {
             },
             [&](engine::World& world) {
                 m_levels.NoteScene(name, world);
-                // Stages only: an input's own template rightly has no machine around it.
-                ObjectProblems inputs;
-                StorageInputCheck::Check(world, inputs);
-                for (const ObjectProblem& p : inputs) {
+                // What the stage asks of the player; reported as found, since no template holds a stage.
+                // Inputs are checked here too: an input's own template rightly has no machine around it.
+                StageReachCheck::Check(world, stage);
+                StageSupplyCheck::Check(world, stage);
+                StorageInputCheck::Check(world, stage);
+                for (const ObjectProblem& p : stage) {
                     m_report.Add(SceneFile(name), ObjectPath(p.at), p.what);
                 }
             });

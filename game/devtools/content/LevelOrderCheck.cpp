@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "game/characters/player/Player.h"
+#include "game/core/levels/ClientLevelData.h"
 #include "game/devtools/content/ContentReport.h"
+#include "game/devtools/content/DataKeyCheck.h"
 #include "game/devtools/content/FieldReader.h"
 #include "game/devtools/content/ObjectProblem.h"
 
@@ -31,7 +34,15 @@ std::string SceneName(const json& reference) {
 
 void LevelOrderCheck::NoteScene(const std::string& name, engine::World& world) {
     bool hasRoot = false;
+    std::vector<KeyUse>& keys = m_keys[name];
     for (const auto& go : world.GetObjects()) {
+        if (!go->GetComponent<Player>()) {
+            for (const DataKeyCheck::KeyField& field : DataKeyCheck::Read(*go)) {
+                if (!field.key.empty()) {
+                    keys.push_back({field.key, ObjectPath(go.get()), field.where});
+                }
+            }
+        }
         if (!go->GetTransform()->GetParent() && HasComponentNamed(*go, SCENE_ROOT_TYPE)) {
             hasRoot = true;
         }
@@ -92,16 +103,61 @@ void LevelOrderCheck::CheckList(const std::string& listPath, ContentReport& repo
         report.Add(file, "", "has no levels; the game needs at least one level with one stage");
         return;
     }
+    std::map<std::string, std::string> namedBy; // display name -> level that has it
     for (size_t l = 0; l < levels->size(); ++l) {
         const std::string where = "levels[" + std::to_string(l) + "]";
         const json& level = (*levels)[l];
+        CheckNames(file, where, level, namedBy, report);
         auto stages = level.is_object() ? level.find("scenes") : level.end();
         if (!level.is_object() || stages == level.end() || !stages->is_array() || stages->empty()) {
             report.Add(file, where, "has no stages");
             continue;
         }
+        std::vector<std::string> names;
         for (size_t s = 0; s < stages->size(); ++s) {
-            sceneProblem(where + ".scenes[" + std::to_string(s) + "]", SceneName((*stages)[s]), true);
+            names.push_back(SceneName((*stages)[s]));
+            sceneProblem(where + ".scenes[" + std::to_string(s) + "]", names.back(), true);
+        }
+        CheckSharedKeys(file, where, names, report);
+    }
+}
+
+void LevelOrderCheck::CheckNames(const std::string& file, const std::string& where, const json& level,
+                                 std::map<std::string, std::string>& namedBy, ContentReport& report) const {
+    auto data = level.is_object() ? level.find("m_customData") : level.end();
+    const std::string path = data != level.end() && data->is_string() ? data->get<std::string>() : "";
+    const auto* custom =
+        path.empty() ? nullptr : dynamic_cast<const ClientLevelData*>(engine::Resources::LoadAsset(path));
+    if (!custom || custom->GetLevelNames().empty()) {
+        report.Add(file, where,
+                   "has no display name (its m_customData is no ClientLevelData with m_levelNames)");
+        return;
+    }
+    for (const std::string& name : custom->GetLevelNames()) {
+        auto [first, fresh] = namedBy.emplace(name, where);
+        if (!fresh && first->second != where) {
+            report.Add(file, where, "is named \"" + name + "\", as " + first->second + " is");
+        }
+    }
+}
+
+void LevelOrderCheck::CheckSharedKeys(const std::string& file, const std::string& where,
+                                      const std::vector<std::string>& stages, ContentReport& report) const {
+    std::map<std::string, std::string> firstStage; // key -> stage that used it first
+    for (const std::string& stage : stages) {
+        auto keys = m_keys.find(stage);
+        if (keys == m_keys.end()) {
+            continue;
+        }
+        for (const KeyUse& use : keys->second) {
+            auto [first, fresh] = firstStage.emplace(use.key, stage);
+            if (!fresh && first->second != stage) {
+                report.Add(
+                    "scenes/" + stage + ".json", use.object,
+                    use.where + ": data key \"" + use.key + "\" is also used in " + first->second +
+                        ", an earlier stage of " + where + " in " + file +
+                        "; records are kept per level, so this stage would start with what that one left");
+            }
         }
     }
 }

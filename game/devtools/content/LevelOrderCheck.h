@@ -1,9 +1,13 @@
 #pragma once
 // The level order: some scene holds a LevelDataLocal whose m_multiList (a MultiSceneListData) has at
 // least one level, every level at least one stage, and every stage scene exists and has a SceneRoot
-// on one of its root objects (the scene handler unloads a stage through its roots). Scenes are noted
-// while they are built; the verdict comes once every scene has been seen.
+// on one of its root objects (the scene handler unloads a stage through its roots). No two stages of
+// a level share a save data key: records are kept per level, so the later stage would start with what
+// the earlier one left (the player's own key is shared on purpose: it is one person). Every level has
+// a display name of its own. Scenes are
+// noted while they are built; the verdict comes once every scene has been seen.
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +30,11 @@ public:
     void Finish(ContentReport& report, const std::set<std::string>& scenes) const;
 
 private:
+    struct KeyUse {
+        std::string key;
+        std::string object;
+        std::string where;
+    };
     struct Source {
         std::string scene;
         std::string object;
@@ -36,6 +45,12 @@ private:
 
     std::vector<Source> m_sources;
     std::map<std::string, bool> m_hasSceneRoot;
+    std::map<std::string, std::vector<KeyUse>> m_keys; // by scene
+    // Every level has a display name, and no two levels share one.
+    void CheckNames(const std::string& file, const std::string& where, const nlohmann::json& level,
+                    std::map<std::string, std::string>& namedBy, ContentReport& report) const;
+    void CheckSharedKeys(const std::string& file, const std::string& where,
+                         const std::vector<std::string>& stages, ContentReport& report) const;
 };
 
 } // namespace devtools

@@ -212,11 +212,22 @@ bool Planner::WorthHiring(const StageView& view, const PurchaseInfo& hire) {
     return Demand(withoutHires)[hire.hireMakes] - ready(hire.hireMakes) >= HIRE_PAYBACK * price;
 }
 
-StageView Planner::WithHiresWorthPaying(const StageView& view) {
+bool Planner::WorthUpgrading(const StageView& view, const PurchaseInfo& upgrade) {
+    if (!upgrade.upgrade || upgrade.paidInPart) {
+        return true;
+    }
+    int price = 0;
+    for (int n : upgrade.remaining) {
+        price += n;
+    }
+    return (view.upgradesBought + price) * UPGRADE_SHARE <= view.vehicleTotal;
+}
+
+StageView Planner::WithPurchasesWorthPaying(const StageView& view) {
     StageView worth = view;
     worth.purchases.clear();
     for (const PurchaseInfo& p : view.purchases) {
-        const bool passedOver = p.hireMakes >= 0 && !WorthHiring(view, p);
+        const bool passedOver = (p.hireMakes >= 0 && !WorthHiring(view, p)) || !WorthUpgrading(view, p);
         (passedOver ? worth.keepOut : worth.purchases).push_back(p);
     }
     return worth;
@@ -226,7 +237,24 @@ Task Planner::Choose(const StageView& seen, GameEnums::ExtensionType heldType) c
     if (!seen.worker.present) {
         return {};
     }
-    const StageView view = WithHiresWorthPaying(seen);
+    const StageView worth = WithPurchasesWorthPaying(seen);
+    Task task = ChooseAmong(worth, heldType);
+    // With nothing else left to do, what was passed over is paid after all, as a player would: a
+    // stage may hold its vehicle back until an upgrade is bought (the first lesson waits for the
+    // station's).
+    if (task.kind == TaskKind::WAIT && !task.subject.GetObject() && !worth.keepOut.empty()) {
+        StageView all = seen;
+        all.keepOut.clear();
+        // Even waiting for what it costs is better than standing about.
+        if (Task anyway = ChooseAmong(all, heldType);
+            anyway.kind != TaskKind::WAIT || anyway.subject.GetObject()) {
+            return anyway;
+        }
+    }
+    return task;
+}
+
+Task Planner::ChooseAmong(const StageView& view, GameEnums::ExtensionType heldType) const {
     if (view.worker.holdingExtension) {
         // A rope end picked up on the way whose machine is not built yet rides along meanwhile.
         if (Task t = Connect(view, heldType); t.kind == TaskKind::CONNECT) {

@@ -4,7 +4,8 @@
 // otherwise keep goods flowing: pick up what something still needs, pay purchase areas, feed the
 // machines whose products are still wanted, fill the vehicle, and wait by a machine when nothing
 // can be done yet. A crate that has landed near the worker is opened on the way. A worker is hired
-// only where it will carry more than it costs.
+// only where it will carry more than it costs, and upgrades are bought only while what they cost stays
+// small beside what the vehicle asks for.
 #include "game/devtools/pilot/PilotStageView.h"
 #include "game/devtools/pilot/PilotTask.h"
 
@@ -25,6 +26,10 @@ public:
     // HIRE_PAYBACK times over its price; once paid in part it is paid off.
     static constexpr int HIRE_PAYBACK = 2;
     static bool WorthHiring(const StageView& view, const PurchaseInfo& hire);
+    // Upgrades pay for themselves only over a long run: the goods spent on them in a stage, this one
+    // included, stay within 1/UPGRADE_SHARE of what the vehicle asks for. One paid in part is paid off.
+    static constexpr int UPGRADE_SHARE = 3;
+    static bool WorthUpgrading(const StageView& view, const PurchaseInfo& upgrade);
 
     // heldType: the kind of rope end in hand, NONE when not known.
     Task Choose(const StageView& view, GameEnums::ExtensionType heldType) const;
@@ -35,8 +40,10 @@ public:
     static Task CollectTask(const OutputInfo& output, const engine::Vec3& item, std::string description);
 
 private:
-    // The view without the hiring areas that are not worth paying into now.
-    static StageView WithHiresWorthPaying(const StageView& view);
+    // The next task among the purchases `view` holds.
+    Task ChooseAmong(const StageView& view, GameEnums::ExtensionType heldType) const;
+    // The view without the hiring and upgrade areas that are not worth paying into now.
+    static StageView WithPurchasesWorthPaying(const StageView& view);
     Task Connect(const StageView& view, GameEnums::ExtensionType heldType) const;
     Task Drill(const StageView& view) const;
     Task Grab(const StageView& view) const;

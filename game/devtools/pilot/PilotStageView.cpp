@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace pilot {
@@ -331,8 +332,44 @@ void ReadHands(const Found& found, std::vector<HandInfo>& out) {
     }
 }
 
-void ReadPurchases(const Found& found, std::vector<PurchaseInfo>& out) {
+// Goods a level asks for in all.
+int PriceOf(const PurchaseArea::PurchaseAreaDataMultiple& level) {
+    int price = 0;
+    for (const PurchaseAreaData& need : level.GetPurchasesAreaData()) {
+        price += std::max(0, need.GetNumRequired());
+    }
+    return price;
+}
+
+void ReadPurchases(const Found& found, StageView& view) {
+    // Extra room for a storage is an upgrade from its first level on; anything else from its second
+    // (its first builds it, or for a drilled pipe costs nothing).
+    std::set<const PurchaseArea*> capacity;
+    for (const StorageAreaOutput* o : found.outputs) {
+        capacity.insert(o->GetUpgradePurchaseArea());
+    }
+    for (const StorageAreaInput* in : found.inputs) {
+        capacity.insert(in->GetUpgradePurchaseArea());
+    }
+    std::vector<PurchaseInfo>& out = view.purchases;
     for (PurchaseArea* area : found.purchases) {
+        const bool isVehicle = dynamic_cast<PurchaseAreaVehicle*>(area) != nullptr;
+        const bool hire =
+            std::any_of(found.spawners.begin(), found.spawners.end(),
+                        [area](const WorkerSpawner* s) { return s->GetPurchaseArea() == area; });
+        const int firstUpgrade = capacity.count(area) ? 0 : 1;
+        const int level = area->GetPurchaseLevel();
+        const auto& levels = area->GetPurchaseLevelData();
+        if (!isVehicle && !hire) {
+            for (int l = firstUpgrade; l < level && l < static_cast<int>(levels.size()); ++l) {
+                view.upgradesBought += PriceOf(levels[static_cast<size_t>(l)]);
+            }
+        }
+        if (const auto* vehicleArea = dynamic_cast<PurchaseAreaVehicle*>(area)) {
+            for (int t = 0; t < RESOURCE_TYPES; ++t) {
+                view.vehicleTotal += vehicleArea->GetRequiredCount(static_cast<GameEnums::ResourceType>(t));
+            }
+        }
         engine::GameObject* zone = area->GetArea();
         if (!zone || !zone->IsActiveInHierarchy() || area->IsFullyPurchased()) {
             continue;
@@ -344,6 +381,7 @@ void ReadPurchases(const Found& found, std::vector<PurchaseInfo>& out) {
         info.capped = area->IsCapped();
         info.didPurchase = area->DidPurchase();
         info.paidInPart = PaidInPart(*area);
+        info.upgrade = !isVehicle && !hire && level >= firstUpgrade;
         info.label = Label(area);
         ReadHire(found, area, info);
         info.center = zone->GetTransform()->GetPosition();
@@ -439,7 +477,7 @@ StageView StageView::Read() {
     ReadWorker(found, view.worker);
     ReadOutputs(found, view.outputs);
     ReadInputs(found, view.inputs);
-    ReadPurchases(found, view.purchases);
+    ReadPurchases(found, view);
     ReadDeposits(found, view.deposits);
     ReadExtensions(found, view.extensions);
     ReadSockets(found, view.sockets);

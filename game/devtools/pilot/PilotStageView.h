@@ -68,6 +68,8 @@ struct PurchaseInfo {
     int hireCarries = -1;
     int hireMakes = -1;
     bool paidInPart = false; // some of the open level's goods have been delivered
+    // The area sells the next level of something already standing, or a storage's extra room.
+    bool upgrade = false;
     std::string label;
 };
 
@@ -126,9 +128,12 @@ struct StageView {
     std::vector<ExtensionInfo> extensions;
     std::vector<SocketInfo> sockets;
     std::vector<HandInfo> hands;
-    // Hiring areas the pilot does not mean to pay: standing still in one would pay it.
+    // Hiring and upgrade areas the pilot does not mean to pay: standing still in one would pay it.
     std::vector<PurchaseInfo> keepOut;
     std::vector<CrateInfo> crates; // crates on the ground that can be opened now
+    // Goods the vehicle asks for in all, and goods paid for upgrades on the stage so far.
+    int vehicleTotal = 0;
+    int upgradesBought = 0;
 
     // Everything above, as it stands in the current world.
     static StageView Read();

@@ -22,7 +22,9 @@ std::uint64_t PilotWatchdog::Mix(std::uint64_t hash, std::int64_t value) {
 
 std::uint64_t PilotWatchdog::Fingerprint(const pilot::StageView& view) {
     // Goods moving about are no progress by themselves (a worker can fetch and drop the same goods for
-    // ever); goods landing where they are wanted are, and so is everything that opens or builds.
+    // ever); goods landing where they are wanted are, and so is everything that opens or builds. A
+    // machine's input counts as such a place: a long stretch of feeding a furnace can before the
+    // vehicle is paid again. Once nothing is fed, the inputs empty or fill and then stand still.
     std::uint64_t h = 14695981039346656037ull;
     h = Mix(h, view.worker.present);
     h = Mix(h, view.worker.holdingExtension);
@@ -33,6 +35,9 @@ std::uint64_t PilotWatchdog::Fingerprint(const pilot::StageView& view) {
         }
     }
     h = Mix(h, static_cast<std::int64_t>(view.inputs.size()));
+    for (const pilot::InputInfo& in : view.inputs) {
+        h = Mix(h, in.stored);
+    }
     h = Mix(h, static_cast<std::int64_t>(view.deposits.size()));
     h = Mix(h, static_cast<std::int64_t>(view.extensions.size()));
     for (const pilot::SocketInfo& s : view.sockets) {

@@ -77,6 +77,7 @@ public:
     bool IsHeld() const;
     const std::string& GetClientID() const { return m_extensionID; }
     GameEnums::ExtensionType GetExtensionType() const { return m_extensionType; }
+    InitialState GetInitialState() const { return m_initialState; }
     // Where the free rope end is now (the extension's own position without a rope).
     engine::Vec3 GetRopeEndPosition() const;
     RopeDraggingController* GetDraggingController() const;

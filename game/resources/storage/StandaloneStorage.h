@@ -27,6 +27,8 @@ public:
         m_starterType = type;
         m_starterCount = count;
     }
+    const ResourceItemData* GetStarterType() const { return m_starterType; }
+    int GetStarterCount() const { return m_starterCount; }
 
 private:
     engine::Routine FillAfterSetup();

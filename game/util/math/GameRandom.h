@@ -6,6 +6,7 @@
 #include "game/util/math/RandomSource.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace TQCore {
 
@@ -16,6 +17,15 @@ public:
     static IRandomSource& Shared();
     // Restarts the shared sequence.
     static void Seed(std::uint64_t seed);
+
+    // The seed the run was started with (--seed), if any. The game's own small sequences (where a
+    // crate lands) keep their fixed seeds unless the run names one, so a seed varies a run while
+    // runs and tests without one repeat exactly.
+    static void SetRunSeed(std::uint64_t seed);
+    static void ClearRunSeed();
+    static std::optional<std::uint64_t> RunSeed();
+    // A sequence's own seed under the run's: `salt` keeps two sequences from drawing alike.
+    static std::uint64_t SeedFor(std::uint64_t fixedSeed, std::uint64_t salt);
 
     // Uniform whole number in [min, max], both included; min when max < min.
     static int RangeInt(IRandomSource& random, int min, int max);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/core/GameLog.h"
+#include "game/util/math/GameRandom.h"
 #include "game/vehicles/drops/DroppablePackage.h"
 
 #include <algorithm>
@@ -19,6 +20,18 @@ void PackageDropController::Fields(engine::FieldSet& f) {
 }
 
 void PackageDropController::Awake() {
+    // A seeded run lands its crates where that seed says; each station draws its own sequence.
+    if (TQCore::GameRandom::RunSeed()) {
+        std::uint64_t salt = 14695981039346656037ull;
+        for (const char c : GetGameObject()->GetName()) {
+            salt = (salt ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+        m_random = TQCore::SeededRandom(TQCore::GameRandom::SeedFor(FIXED_SEED, salt));
+    }
+    FreeAllPoints();
+}
+
+void PackageDropController::FreeAllPoints() {
     // Every point starts free; the references are linked before any object of the file wakes.
     m_unusedDropZones.clear();
     for (const auto& point : m_packageDropTransforms) {
@@ -33,7 +46,7 @@ void PackageDropController::SetDropPoints(std::vector<engine::GameObject*> point
     for (engine::GameObject* p : points) {
         m_packageDropTransforms.emplace_back(p);
     }
-    Awake();
+    FreeAllPoints();
 }
 
 void PackageDropController::SetTemplate(engine::TemplateRef crate, float dropHeight, int dropTimeMS) {

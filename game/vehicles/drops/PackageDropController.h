@@ -38,11 +38,16 @@ public:
     void ReleaseDroppable(DroppablePackage* droppable);
 
     int GetFreePointCount() const { return static_cast<int>(m_unusedDropZones.size()); }
+    // Every authored drop point, taken or not.
+    const std::vector<engine::Handle<engine::GameObject>>& GetDropPoints() const {
+        return m_packageDropTransforms;
+    }
     void SetDropPoints(std::vector<engine::GameObject*> points);
     void SetTemplate(engine::TemplateRef crate, float dropHeight, int dropTimeMS);
     void SetRandomSeed(std::uint64_t seed) { m_random = TQCore::SeededRandom(seed); }
 
 private:
+    void FreeAllPoints();
     void FreePoint(engine::GameObject* point);
     void Prune();
 
@@ -52,5 +57,6 @@ private:
     int m_dropTimeMS = 2500;
     std::vector<engine::Handle<DroppablePackage>> m_activePackages;
     std::vector<engine::Handle<engine::GameObject>> m_unusedDropZones;
-    TQCore::SeededRandom m_random{0xC7A7E5ull};
+    static constexpr std::uint64_t FIXED_SEED = 0xC7A7E5ull;
+    TQCore::SeededRandom m_random{FIXED_SEED};
 };

@@ -131,6 +131,19 @@ TEST_F(NavYardScene, BakesFromTheGroundAndStaticSolidCollidersOnly) {
     EXPECT_TRUE(NavMesh::SamplePosition({8, 0, -12}, hit, 10));
 }
 
+TEST_F(NavYardScene, ConnectsOnlyPointsAWalkJoins) {
+    ASSERT_TRUE(surface->Bake());
+    const NavMesh& mesh = surface->GetNavMesh();
+    const Vec3 start{0, 0, -20};
+    EXPECT_TRUE(mesh.Connects(start, {5, 0, 22}, 1));   // round the wall
+    EXPECT_TRUE(mesh.Connects(start, {8, 0, -12}, 3));  // beside the machine's footprint
+    EXPECT_FALSE(mesh.Connects(start, {8, 0, -12}, 1)); // its middle is too far from any walkable point
+    EXPECT_FALSE(mesh.Connects(start, {14, 0, 24}, 1)); // inside the closed pen
+    EXPECT_FALSE(mesh.Connects(start, {60, 0, 0}, 1));  // on the island
+    EXPECT_FALSE(mesh.Connects(start, {500, 0, 0}, 1)); // off the mesh
+    EXPECT_FALSE(NavMesh().Connects(start, start, 1));  // no mesh
+}
+
 struct CrossingCase {
     const char* name;
     Vec3 target;

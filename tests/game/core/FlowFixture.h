@@ -10,6 +10,7 @@
 #include "game/characters/player/Player.h"
 #include "game/core/GameManager.h"
 #include "game/core/events/GameplayEvents.h"
+#include "game/core/levels/LevelOrderManager.h"
 #include "game/core/screens/Screen.h"
 #include "game/core/screens/ScreenManager.h"
 #include "game/devtools/DevCommands.h"
@@ -78,16 +79,23 @@ protected:
         }
         return done();
     }
-    // Each stage of the authored campaign (three levels of three stages), loaded afresh in a new data
-    // folder's worth of state and played until play starts, then handed to `check`.
+    // Each stage of the authored campaign (every level of the level order, each of its stages),
+    // loaded afresh in a new data folder's worth of state and played until play starts, then handed
+    // to `check`. The order is read once the main scene holds it.
     void ForEachCampaignStage(const std::function<void()>& check) {
-        for (int level = 0; level < 3; ++level) {
-            for (int stage = 0; stage < 3; ++stage) {
+        int levels = 1;
+        for (int level = 0; level < levels; ++level) {
+            int stages = 1;
+            for (int stage = 0; stage < stages; ++stage) {
                 SCOPED_TRACE("level " + std::to_string(level) + " stage " + std::to_string(stage));
                 TearDown();
                 SetUp();
                 StartMain(level, stage);
                 ASSERT_TRUE(RunUntilPlaying());
+                const TQGameplay::LevelOrderManager* order = TQGameplay::LevelOrderManager::Instance();
+                ASSERT_NE(order, nullptr);
+                levels = order->GetlevelCount();
+                stages = order->GetStageCount(level);
                 check();
             }
         }

@@ -5,6 +5,7 @@
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/render/components/ParticleSystemComponent.h"
+#include "engine/ui/Text.h"
 #include "game/characters/animation/CharacterAnimatorPlayer.h"
 #include "game/core/FlowFixture.h"
 #include "game/persistence/records/HybridSaveManager.h"
@@ -15,6 +16,7 @@
 #include "game/util/haptics/HapticHook.h"
 #include "game/vehicles/HelicopterAnimator.h"
 #include "game/vehicles/VehicleAnimator.h"
+#include "game/vehicles/VehicleGoalPanel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -251,15 +253,15 @@ TEST_F(VehicleTest, ASavedPurchaseReplaysTheDepartureWhenTheStageLoads) {
     EXPECT_EQ(Count("StageComplete"), 1u);
 }
 
-// The objective row is the level's place in the looping order: the main scene's order repeats its
-// last two levels, so levels 3 and 5 ask what level 1 asks and level 4 what level 2 asks.
+// The objective row is the level's place in the looping order, held at the settings' last row: the
+// built-in rows run out at the sixth level, and past the eighth the order repeats its last two.
 TEST_F(VehicleTest, TheObjectiveRowFollowsTheLoopingLevelOrder) {
     struct Case {
         int level;
         int barrels, cans, canisters;
     };
-    const Case cases[] = {{0, 8, 0, 0},  {1, 12, 6, 0}, {2, 14, 8, 4},
-                          {3, 12, 6, 0}, {4, 14, 8, 4}, {5, 12, 6, 0}};
+    const Case cases[] = {{0, 8, 0, 0},   {1, 12, 6, 0},   {2, 14, 8, 4},  {3, 16, 10, 6},
+                          {4, 18, 12, 8}, {7, 20, 14, 10}, {9, 20, 14, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         TearDown();
@@ -276,6 +278,50 @@ TEST_F(VehicleTest, TheObjectiveRowFollowsTheLoopingLevelOrder) {
         EXPECT_EQ(open(RT::JERRY_CAN), c.cans);
         EXPECT_EQ(open(RT::CANISTER), c.canisters);
     }
+}
+
+// The game screen's goal panel follows the stage's own vehicle: what it still needs, kind by kind,
+// falling with each delivery, a tick once a kind is complete, and the vehicle named full at the end.
+TEST_F(VehicleTest, TheGameScreenShowsWhatTheVehicleStillNeeds) {
+    StartPlaying(1); // the first stage's lesson keeps its truck shut for a while
+    auto* panel = m_world->FindObjectOfType<VehicleGoalPanel>();
+    ASSERT_NE(panel, nullptr) << "the game screen carries the goal panel";
+    Vehicle* vehicle = m_world->FindObjectOfType<Vehicle>();
+    ASSERT_NE(vehicle, nullptr);
+    Frames(static_cast<int>(VehicleGoalPanel::FIND_INTERVAL * 60) + 2);
+    const std::vector<VehicleGoalPanel::Need> needs = panel->GetShownNeeds();
+    ASSERT_FALSE(needs.empty());
+    EXPECT_EQ(needs, VehicleGoalPanel::ReadNeeds(*vehicle));
+    const VehicleGoalPanel::Need first = needs.front();
+    EXPECT_EQ(first.remaining, first.required);
+    auto rowText = [panel](const char* part) {
+        auto* text = panel->GetTransform()->Find(std::string("Rows/Row0/") + part);
+        return text ? text->GetGameObject() : nullptr;
+    };
+    ASSERT_NE(rowText("Count"), nullptr);
+    auto countShown = [&] { return rowText("Count")->GetComponent<engine::ui::Text>()->GetText(); };
+    EXPECT_EQ(countShown(), std::to_string(first.required));
+
+    Deliver(vehicle, std::vector<RT>(3, first.type));
+    EXPECT_EQ(panel->GetShownNeeds().front().remaining, first.required - 3);
+    EXPECT_EQ(countShown(), std::to_string(first.required - 3));
+    EXPECT_FALSE(rowText("Tick")->IsActiveSelf());
+    EXPECT_FALSE(panel->IsShowingFull());
+
+    // The rest, a bagful at a time.
+    for (const VehicleGoalPanel::Need& n : panel->GetShownNeeds()) {
+        for (int left = n.remaining; left > 0; left -= 10) {
+            Deliver(vehicle, std::vector<RT>(static_cast<size_t>(std::min(left, 10)), n.type));
+        }
+    }
+    Frames(2);
+    EXPECT_TRUE(vehicle->IsFull());
+    EXPECT_TRUE(panel->IsShowingFull());
+    EXPECT_TRUE(rowText("Tick")->IsActiveSelf());
+    auto* title = panel->GetTransform()->Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetGameObject()->GetComponent<engine::ui::Text>()->GetText(),
+              VehicleGoalPanel::VehicleName(*vehicle) + " FULL!");
 }
 
 TEST_F(VehicleTest, HelicopterBladesSpinUpToFullSpeed) {

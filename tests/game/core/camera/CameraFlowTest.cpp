@@ -8,6 +8,7 @@
 #include "engine/render/components/CameraComponent.h"
 #include "game/core/ITutorialProgress.h"
 #include "game/core/camera/CameraController.h"
+#include "game/core/camera/StageCameraShots.h"
 #include "game/core/camera/VirtualCamera.h"
 #include "game/machines/extensions/OilPipeExtension.h"
 #include "game/persistence/store/SaveKeys.h"
@@ -112,6 +113,42 @@ TEST_F(CameraFlowTest, DrillingIsFilmedWithTheDrillShotThenTheFollowShot) {
     EXPECT_TRUE(Filming(*m_world, "DrillShot"));
     ASSERT_TRUE(RunUntil([player] { return !player->IsDrilling(); }));
     EXPECT_TRUE(Filming(*m_world, "FollowShot"));
+}
+
+// A stage that frames the rig's shots for its own site moves them there while it stands and puts them
+// back when it goes; a stage without a framing films from the rig's own shots.
+TEST_F(CameraFlowTest, AStagesOwnFramingMovesTheShotsAndPutsThemBack) {
+    using Type = CameraController::VirtualCameraType;
+    auto overviewAt = [] {
+        for (const CameraController::VirtualCameraData& data : Game().GetCameraController()->GetCameras()) {
+            if (data.GetVirtualCameraType() == Type::OVERVIEW && data.GetVirtualCamera().GetCamera()) {
+                return data.GetVirtualCamera().GetCamera()->GetTransform()->GetPosition();
+            }
+        }
+        return engine::Vec3(-1000, -1000, -1000);
+    };
+    StartMain(0, 0);
+    ASSERT_TRUE(RunUntilGenerated());
+    ASSERT_EQ(m_world->FindObjectOfType<StageCameraShots>(), nullptr)
+        << "the first stage uses the rig's shots";
+    const engine::Vec3 rig = overviewAt();
+    ASSERT_GT(rig.y, -1000.0f) << "the main scene has an overview shot";
+
+    TearDown();
+    SetUp();
+    StartMain(3, 0);
+    ASSERT_TRUE(RunUntilGenerated());
+    Frames(1);
+    StageCameraShots* framing = m_world->FindObjectOfType<StageCameraShots>();
+    ASSERT_NE(framing, nullptr) << "the fourth level's first stage frames its own site";
+    const engine::Transform* point = framing->PointFor(Type::OVERVIEW);
+    ASSERT_NE(point, nullptr);
+    EXPECT_LT(engine::Vec3::Distance(overviewAt(), point->GetPosition()), 1e-3f);
+    EXPECT_GT(engine::Vec3::Distance(point->GetPosition(), rig), 1.0f) << "a framing that moves nothing";
+
+    engine::Destroy(framing->GetGameObject());
+    Frames(1);
+    EXPECT_LT(engine::Vec3::Distance(overviewAt(), rig), 1e-3f) << "the shot is back where the rig had it";
 }
 
 } // namespace

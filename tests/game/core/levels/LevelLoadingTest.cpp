@@ -6,6 +6,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/core/levels/ClientLevelData.h"
 #include "game/core/levels/LevelDataLocal.h"
+#include "game/core/levels/LevelDisplayName.h"
 #include "game/core/levels/LevelManager.h"
 #include "game/core/levels/LevelOrderManager.h"
 #include "game/core/levels/LevelStageOverrider.h"
@@ -13,6 +14,7 @@
 #include "game/core/scenes/SceneHandler.h"
 #include "game/core/scenes/SceneRoot.h"
 #include "game/core/scenes/SimpleSceneListData.h"
+#include "game/core/ui/LevelInfoText.h"
 #include "game/persistence/Corvane.h"
 #include "game/persistence/ProgressManager.h"
 #include "game/persistence/store/SaveKeys.h"
@@ -246,6 +248,44 @@ TEST_F(LevelManagerTest, LevelNamesCycleWithEachFinishedVisit) {
     Corvane::SetInt(SaveKeys::LEVEL_NAME_INDEX, -3, "L0S1");
     EXPECT_EQ(data.GetLevelName("L0S1"), "Dune");
     EXPECT_EQ(Corvane::GetInt(SaveKeys::LEVEL_NAME_INDEX, 9, "L0S1"), 0) << "a bad index is repaired";
+}
+
+TEST_F(LevelManagerTest, ALoopedLevelIsShownWithItsPassWhileItsNumberKeepsCounting) {
+    // Eight authored levels, the last five looping: index 8 plays the fourth again, 13 the fourth a third
+    // time.
+    struct Case {
+        int level;
+        int pass;
+    };
+    for (const Case c : {Case{0, 1}, Case{7, 1}, Case{8, 2}, Case{12, 2}, Case{13, 3}, Case{18, 4}}) {
+        EXPECT_EQ(LevelOrderManager::LevelPass(c.level, 8, 5), c.pass) << "level index " << c.level;
+    }
+    EXPECT_EQ(LevelOrderManager::LevelPass(3, 3, 0), 2) << "no buffer: the whole list repeats";
+    EXPECT_EQ(LevelOrderManager::LevelPass(8, 3, 9), 3) << "a buffer past the list: the whole list";
+    EXPECT_EQ(LevelOrderManager::LevelPass(4, 0, 2), 1) << "no levels";
+
+    auto list = MultiList(3, 1);
+    ClientLevelData names[3];
+    const char* const authored[3] = {"Dune", "Mesa", "Oasis"};
+    for (int i = 0; i < 3; ++i) {
+        const nlohmann::json j = {{"m_levelNames", {authored[i]}}};
+        engine::FieldSet fields(j, nullptr, "test");
+        names[i].Fields(fields);
+        list->levels[static_cast<size_t>(i)].m_customData = &names[i];
+    }
+    Levels(list.get(), 2);
+    const std::string separator = LevelDisplayName::PASS_SEPARATOR;
+    for (const auto& [level, shown] :
+         std::vector<std::pair<int, std::string>>{{0, "Dune"},
+                                                  {2, "Oasis"},
+                                                  {3, "Mesa" + separator + "2"},
+                                                  {4, "Oasis" + separator + "2"},
+                                                  {5, "Mesa" + separator + "3"}}) {
+        At(level, 0);
+        EXPECT_EQ(LevelDisplayName::ForCurrentLevel(), shown) << "level index " << level;
+        EXPECT_EQ(TQUserInterface::LevelInfoText::Current(0, 0).level, level + 1);
+    }
+    EXPECT_EQ(LevelDisplayName::Compose("", 4), "") << "no name stays no name";
 }
 
 // Scenes written to a content folder of the test's own, so the roots' points are known.

@@ -110,8 +110,12 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
     Write("resources/Data/Broken.json", R"({"type": )");
     Write("resources/Data/Requirements.json", R"({"RequiredResourcesArray": [4, 2]})");
     Write("resources/Levels/Order.json", R"({"type": "MultiSceneListData", "levels": [
-        {"clientId": "one", "scenes": [{"m_name": "Stage1"}, {"m_name": "Lost"}, {"m_name": "Rootless"}]},
-        {"clientId": "two", "scenes": []}]})");
+        {"clientId": "one", "scenes": [{"m_name": "Stage1"}, {"m_name": "Lost"}, {"m_name": "Rootless"}],
+         "m_customData": "Levels/One"},
+        {"clientId": "two", "scenes": []},
+        {"clientId": "three", "scenes": [{"m_name": "Stage1"}], "m_customData": "Levels/Three"}]})");
+    Write("resources/Levels/One.json", R"({"type": "ClientLevelData", "m_levelNames": ["Dune"]})");
+    Write("resources/Levels/Three.json", R"({"type": "ClientLevelData", "m_levelNames": ["Dune"]})");
 
     Write("resources/Prefabs/Keeper.json", R"({"root": {"name": "Keeper", "components": [
             {"type": "CcKeeper", "m_key": "crate", "m_item": "Prefabs/Nowhere", "m_data": "Data/Nope"}],
@@ -170,6 +174,10 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
                                        "has no SceneRoot on a root object, so it is "
                                        "never unloaded"},
         {"level without stages", "resources/Levels/Order.json: levels[1]: has no stages"},
+        {"level without a name", "resources/Levels/Order.json: levels[1]: has no display name (its "
+                                 "m_customData is no ClientLevelData with m_levelNames)"},
+        {"two levels of one name",
+         "resources/Levels/Order.json: levels[2]: is named \"Dune\", as levels[0] is"},
         {"helper lists a state its controller lacks",
          "resources/Prefabs/Dancer.json: Dancer: AnimatorHelper: state \"Spin\" is not in controller "
          "\"dancer\""},

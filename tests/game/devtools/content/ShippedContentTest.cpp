@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -69,6 +70,30 @@ protected:
         (*o)["overrides"][component][field] = value;
         std::ofstream(file) << j.dump(2);
     }
+    json ReadScene(const std::string& scene) {
+        return json::parse(std::ifstream(m_dir / "scenes" / (scene + ".json")));
+    }
+    void WriteScene(const std::string& scene, const json& j) {
+        std::ofstream(m_dir / "scenes" / (scene + ".json")) << j.dump(2);
+    }
+    // Adds an object as the last child of the named object of a stage scene.
+    void AddChild(const std::string& scene, const std::string& parent, const json& object) {
+        json j = ReadScene(scene);
+        json* p = FindObject(j, parent);
+        ASSERT_NE(p, nullptr) << parent;
+        (*p)["children"].push_back(object);
+        WriteScene(scene, j);
+    }
+    void MoveObject(const std::string& scene, const std::string& object, const json& position) {
+        json j = ReadScene(scene);
+        json* o = FindObject(j, object);
+        ASSERT_NE(o, nullptr) << object;
+        (*o)["position"] = position;
+        WriteScene(scene, j);
+    }
+    void WriteResource(const std::string& path, const json& j) {
+        std::ofstream(m_dir / "resources" / (path + ".json")) << j.dump(2);
+    }
     std::string IdOf(const std::string& scene, const std::string& object, const std::string& component,
                      const std::string& field) {
         json j = json::parse(std::ifstream(m_dir / "scenes" / (scene + ".json")));
@@ -116,6 +141,124 @@ TEST_F(ShippedContentTest, TwoObjectsOfAStageSharingADataKeyAreRejected) {
                             stationID + "\" is also the key of Jungle_Stage3_Site/Gameplay/OilStation"),
               std::string::npos)
         << lines[0];
+}
+
+// A broken copy and what the check must say of it: every line names the file, and together they name
+// each expected fault.
+class StageProofTest;
+struct StageFault {
+    const char* name;
+    std::function<void(StageProofTest&)> breakCopy;
+    std::vector<std::string> expected; // each must be part of some line
+    const char* everyLine;             // part of every line
+};
+
+class StageProofTest : public ShippedContentTest {
+public:
+    using ShippedContentTest::AddChild;
+    using ShippedContentTest::IdOf;
+    using ShippedContentTest::MoveObject;
+    using ShippedContentTest::Override;
+    using ShippedContentTest::WriteResource;
+
+    void Expect(const StageFault& fault) {
+        SCOPED_TRACE(fault.name);
+        fault.breakCopy(*this);
+        const std::vector<std::string> lines = Check();
+        ASSERT_FALSE(lines.empty());
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.find(fault.everyLine), std::string::npos) << line;
+        }
+        for (const std::string& part : fault.expected) {
+            const bool said = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find(part) != std::string::npos;
+            });
+            EXPECT_TRUE(said) << "no line says \"" << part << "\" in " << ::testing::PrintToString(lines);
+        }
+        // The next case starts from a clean copy.
+        TearDown();
+        SetUp();
+    }
+};
+
+TEST_F(StageProofTest, EachBrokenStageIsReportedWithWhatIsWrong) {
+    const std::string firstStation = IdOf("Desert_Stage1", "OilStation", "CentralOilStation", "m_machineID");
+    ASSERT_FALSE(firstStation.empty());
+    const std::vector<StageFault> faults = {
+        {"a wall across the site cuts the machines off from the player's start",
+         [](StageProofTest& t) {
+             t.AddChild("Desert_Stage1", "Gameplay",
+                        {{"name", "Wall"},
+                         {"position", {0, 1, 0}},
+                         {"components", {{{"type", "BoxCollider"}, {"m_size", {60, 2, 1}}}}}});
+         },
+         {"scenes/Desert_Stage1.json: Desert_Stage1_Site/Gameplay/OilStation/PurchaseArea/",
+          "Desert_Stage1_Site/Gameplay/OilStation/Output: cannot be reached on the navigation mesh from the "
+          "player's start",
+          "Desert_Stage1_Site/Gameplay/OilPipe1: cannot be reached"},
+         "scenes/Desert_Stage1.json: "},
+        {"a machine put off the walkable ground",
+         [](StageProofTest& t) {
+             t.MoveObject("Desert_Stage2", "Still", {40, 0, 3});
+         },
+         {"Desert_Stage2_Site/Gameplay/Still/PurchaseArea/", "Desert_Stage2_Site/Gameplay/Still/Input/",
+          "Desert_Stage2_Site/Gameplay/Still/Output: cannot be reached"},
+         "scenes/Desert_Stage2.json: Desert_Stage2_Site/Gameplay/Still"},
+        {"the intro walk ending off the walkable ground",
+         [](StageProofTest& t) {
+             t.MoveObject("Desert_Stage1", "IntroPoint", {40, 0, 3});
+         },
+         {"Desert_Stage1_Site/Gameplay/Player: the player starts at (40.0, 3.0), off the navigation mesh"},
+         "scenes/Desert_Stage1.json: "},
+        {"a vehicle asking for goods nothing on the stage makes",
+         [](StageProofTest& t) {
+             t.WriteResource("Levels/Requirements/Desert_Stage1",
+                             {{"type", "LevelRequirementsData"}, {"RequiredResourcesArray", {44, 0, 3}}});
+         },
+         {"scenes/Desert_Stage1.json: Desert_Stage1_Site/Gameplay/Vehicle: the vehicle asks for 3 canisters, "
+          "but nothing the stage can build makes them"},
+         "Desert_Stage1_Site/Gameplay/Vehicle: "},
+        {"a purchase asking for goods made only by what it would build",
+         [](StageProofTest& t) {
+             // The still's first level asks for jerry cans: only the still makes them.
+             t.Override("Desert_Stage2", "Still", "PurchaseArea:PurchaseArea", "m_purchasesAreaDataMultiple",
+                        {{{"m_purchasesAreaData",
+                           {{{"m_resource", "ResourceItem/JerryCan"}, {"m_numRequired", 4}}}}}});
+         },
+         {"Desert_Stage2_Site/Gameplay/Still/PurchaseArea: purchase level 1 asks for jerry cans, which "
+          "nothing "
+          "the stage can build makes",
+          "Desert_Stage2_Site/Gameplay/Vehicle: the vehicle asks for 10 jerry cans"},
+         "scenes/Desert_Stage2.json: "},
+        {"two stages of a level saving under one data key",
+         [&](StageProofTest& t) {
+             t.Override("Desert_Stage2", "OilStation", "CentralOilStation", "m_machineID", firstStation);
+         },
+         {std::string("scenes/Desert_Stage2.json: Desert_Stage2_Site/Gameplay/OilStation: CentralOilStation "
+                      "field m_machineID: data key \"") +
+          firstStation + "\" is also used in Desert_Stage1, an earlier stage of levels[0]"},
+         "scenes/Desert_Stage2.json: "},
+        {"a stage naming a template that is not there",
+         [](StageProofTest& t) {
+             t.AddChild("Desert_Stage3", "Gameplay",
+                        {{"name", "Lost"}, {"template", "Prefabs/Machines/Nowhere"}});
+         },
+         {"scenes/Desert_Stage3.json: Desert_Stage3_Site/Gameplay/Lost: template "
+          "\"Prefabs/Machines/Nowhere\" "
+          "not found"},
+         "scenes/Desert_Stage3.json: "},
+        {"a stage's vehicle naming a state its animator does not hold",
+         [](StageProofTest& t) {
+             t.Override("Desert_Stage1", "Vehicle", "Model:AnimatorHelper", "m_animStates",
+                        {"Engine_start", "Takeoff"});
+         },
+         {"scenes/Desert_Stage1.json: Desert_Stage1_Site/Gameplay/Vehicle/Model: AnimatorHelper: state "
+          "\"Takeoff\" is not in controller \"truck\""},
+         "scenes/Desert_Stage1.json: Desert_Stage1_Site/Gameplay/Vehicle/Model: "},
+    };
+    for (const StageFault& fault : faults) {
+        Expect(fault);
+    }
 }
 
 TEST_F(ShippedContentTest, AStageTutorialThatCouldNotWorkIsRejected) {

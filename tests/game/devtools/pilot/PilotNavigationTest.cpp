@@ -147,6 +147,11 @@ TEST(PilotWatchdog, FingerprintFollowsWhatTheStageShows) {
     pilot::StageView drilled = view;
     drilled.deposits.push_back({});
     EXPECT_NE(PilotWatchdog::Fingerprint(drilled), base);
+    pilot::StageView fed = view;
+    fed.inputs.push_back({});
+    const auto withInput = PilotWatchdog::Fingerprint(fed);
+    fed.inputs[0].stored = 4;
+    EXPECT_NE(PilotWatchdog::Fingerprint(fed), withInput) << "goods fed into a machine";
     pilot::StageView carrying = view;
     carrying.worker.carried[1] = 1;
     EXPECT_EQ(PilotWatchdog::Fingerprint(carrying), base) << "fetching without delivering is no progress";

@@ -68,6 +68,13 @@ pilot::OutputInfo Output(Vec3 center, int produces, std::vector<pilot::ItemSpot>
     return o;
 }
 
+// Whether the pilot's next task is paying into the area at x.
+void ExpectPaysAt(const StageView& view, float x, bool expected, const char* name) {
+    const Task task = Planner().Choose(view, ET::NONE);
+    const bool pays = task.kind == TaskKind::DELIVER_AREA && task.target.x == x;
+    EXPECT_EQ(pays, expected) << name << ": " << task.description;
+}
+
 TEST(PilotPlannerDemand, InputsAreFedOnlyWhatTheirProductsStillLack) {
     struct Case {
         const char* name;
@@ -301,12 +308,53 @@ TEST(PilotPlannerHiring, AWorkerIsHiredOnlyWhereItWillCarryMoreThanItCosts) {
         hire.paidInPart = c.paidInPart;
         view.purchases.push_back(hire);
         EXPECT_EQ(Planner::WorthHiring(view, view.purchases.back()), c.hired) << c.name;
-        const Task task = Planner().Choose(view, ET::NONE);
-        const bool paysTheHire = task.kind == TaskKind::DELIVER_AREA && task.target.x == 3;
-        EXPECT_EQ(paysTheHire, c.hired) << c.name << ": " << task.description;
+        ExpectPaysAt(view, 3, c.hired, c.name);
     }
 }
 namespace {
+
+TEST(PilotPlannerUpgrades, AnUpgradeIsBoughtOnlyWhileUpgradesStaySmallBesideTheGoal) {
+    struct Case {
+        const char* name;
+        int vehicleTotal;   // what the vehicle asks for in all
+        int upgradesBought; // paid for upgrades on the stage so far
+        int price;
+        bool paidInPart;
+        bool upgrade;
+        bool bought;
+    };
+    const Case cases[] = {
+        {"a third of the goal", 30, 0, 10, false, true, true},
+        {"past a third of the goal", 29, 0, 10, false, true, false},
+        {"earlier upgrades count", 45, 6, 10, false, true, false},
+        {"paid in part: finish paying", 10, 20, 10, true, true, true},
+        {"a first build is no upgrade", 0, 0, 10, false, false, true},
+    };
+    for (const Case& c : cases) {
+        StageView view = WorkerAt({0, 0, 0}, {4, 0, 0});
+        view.vehicleTotal = c.vehicleTotal;
+        view.upgradesBought = c.upgradesBought;
+        view.purchases.push_back(Area({12, 0, 0}, {c.vehicleTotal, 0, 0}, true));
+        pilot::PurchaseInfo area = Area({3, 0, 0}, {c.price, 0, 0});
+        area.upgrade = c.upgrade;
+        area.paidInPart = c.paidInPart;
+        view.purchases.push_back(area);
+        EXPECT_EQ(Planner::WorthUpgrading(view, view.purchases.back()), c.bought) << c.name;
+        ExpectPaysAt(view, 3, c.bought, c.name);
+    }
+}
+
+// With nothing else left to do an upgrade passed over is paid after all: a stage can keep its vehicle
+// shut until one is bought.
+TEST(PilotPlannerUpgrades, AnUpgradePassedOverIsPaidWhenNothingElseIsLeft) {
+    StageView view = WorkerAt({0, 0, 0}, {4, 0, 0});
+    view.vehicleTotal = 6;
+    pilot::PurchaseInfo area = Area({3, 0, 0}, {10, 0, 0});
+    area.upgrade = true;
+    view.purchases.push_back(area);
+    ASSERT_FALSE(Planner::WorthUpgrading(view, view.purchases.back()));
+    ExpectPaysAt(view, 3, true, "the vehicle shut, the upgrade the only purchase open");
+}
 
 // A landed crate near the way is opened, standing in its zone; one across the site is left alone.
 TEST(PilotPlannerChoice, OpensACrateThatLiesOnTheWay) {

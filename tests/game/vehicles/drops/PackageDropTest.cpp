@@ -2,8 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/resources/storage/StorageAreaOutput.h"
+#include "game/util/math/GameRandom.h"
 #include "game/vehicles/drops/ExtraResourcesSpawner.h"
 #include "game/vehicles/drops/MysteryBoxDroppable.h"
+
+#include <optional>
+#include <set>
 
 using namespace dropstest;
 
@@ -21,6 +25,32 @@ public:
 
 class PackageDropTest : public DropsFixture {
 protected:
+    void TearDown() override {
+        TQCore::GameRandom::ClearRunSeed();
+        DropsFixture::TearDown();
+    }
+    // Which of six points the first three crates land on, for a run started with `seed` (none: the
+    // controller's fixed sequence).
+    std::vector<int> LandingOrder(std::optional<std::uint64_t> seed) {
+        if (seed) {
+            TQCore::GameRandom::SetRunSeed(*seed);
+        } else {
+            TQCore::GameRandom::ClearRunSeed();
+        }
+        PackageDropController* controller =
+            MakeController("Prefabs/Drops/MysteryBox",
+                           {{-10, 0, 0}, {-6, 0, 0}, {-2, 0, 0}, {2, 0, 0}, {6, 0, 0}, {10, 0, 0}});
+        std::vector<int> order;
+        for (int i = 0; i < 3; ++i) {
+            DroppablePackage* crate = controller->DropNewPackage({});
+            EXPECT_NE(crate, nullptr);
+            order.push_back(crate ? static_cast<int>(crate->GetTransform()->GetParent()->GetPosition().x)
+                                  : 0);
+        }
+        engine::Destroy(controller->GetGameObject());
+        Step();
+        return order;
+    }
     MysteryBoxDroppable* LandedBox(PackageDropController* controller) {
         auto* box = dynamic_cast<MysteryBoxDroppable*>(controller->DropNewPackage({}));
         EXPECT_NE(box, nullptr);
@@ -54,6 +84,18 @@ TEST_F(PackageDropTest, EveryPointTakenStopsTheDropsUntilACrateIsReleased) {
 
     controller->ClearAllDroppedPackages();
     EXPECT_EQ(controller->GetFreePointCount(), 3) << "cleared crates give their points back";
+}
+
+// A run named by its seed lands its crates where that seed says; without one they land as always, so
+// runs and tests repeat.
+TEST_F(PackageDropTest, TheRunsSeedChoosesWhereCratesLand) {
+    EXPECT_EQ(LandingOrder(std::nullopt), LandingOrder(std::nullopt));
+    EXPECT_EQ(LandingOrder(7), LandingOrder(7));
+    std::set<std::vector<int>> orders;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        orders.insert(LandingOrder(seed));
+    }
+    EXPECT_GT(orders.size(), 1u) << "six seeds, one landing order";
 }
 
 TEST_F(PackageDropTest, ACrateWithoutALandingAnimationBecomesOpenableAfterThePause) {
