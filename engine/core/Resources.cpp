@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
@@ -83,9 +84,12 @@ const json* Resources::LoadJson(const std::string& relative) {
     if (!ReadText(relative, text)) {
         Log("content file \"" + relative + "\" not found");
     } else {
-        json j = json::parse(text, nullptr, false);
+        bool tooDeep = false;
+        json j = ParseJsonWithinDepth(text, MAX_JSON_DEPTH, &tooDeep);
         if (j.is_discarded()) {
-            Log("content file \"" + relative + "\" is not valid JSON");
+            Log("content file \"" + relative + "\" " +
+                (tooDeep ? "is nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels"
+                         : std::string("is not valid JSON")));
         } else {
             parsed = std::make_unique<json>(std::move(j));
         }

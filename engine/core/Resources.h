@@ -22,7 +22,11 @@ public:
     // Full path of a file under the root.
     static std::string PathOf(const std::string& relative);
 
-    // Parsed JSON of a file under the root (cached); null and one log line when missing or malformed.
+    // No real content file nests deeper than a score of levels; what is deeper is refused as malformed.
+    static constexpr int MAX_JSON_DEPTH = 64;
+
+    // Parsed JSON of a file under the root (cached); null and one log line when missing, malformed or
+    // nested deeper than MAX_JSON_DEPTH.
     static const nlohmann::json* LoadJson(const std::string& relative);
     // Text of a file under the root; false when missing.
     static bool ReadText(const std::string& relative, std::string& out);

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentValidation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Resources.h"
@@ -92,8 +93,14 @@ const json* ContentChecker::ReadJson(const std::string& file) {
     const json* cached = nullptr;
     if (engine::Resources::ReadText(file, text)) {
         try {
-            const json parsed = json::parse(text);
-            (void)parsed;
+            bool tooDeep = false;
+            const json parsed =
+                json::parse(text, engine::JsonDepthGuard(engine::Resources::MAX_JSON_DEPTH, tooDeep));
+            if (tooDeep) {
+                m_report.Add(file, "",
+                             "nested deeper than " + std::to_string(engine::Resources::MAX_JSON_DEPTH) +
+                                 " levels");
+            }
         } catch (const json::exception& e) {
             const auto* parse = dynamic_cast<const json::parse_error*>(&e);
             m_report.Add(file, "",

@@ -179,11 +179,24 @@ TEST_F(ScenesTest, LoadAllFindsEveryAssetOfATypeUnderAFolder) {
 
 TEST_F(ScenesTest, MissingAndMalformedContentIsReportedNotFatal) {
     Write("resources/Prefabs/Bad.json", "{ not json");
+    // Objects nested a hundred thousand deep: building them would overflow the stack.
+    std::string deep = R"({"root": )";
+    for (int i = 0; i < 100000; ++i) {
+        deep += R"({"name": "a", "children": [)";
+    }
+    deep += "{}";
+    for (int i = 0; i < 100000; ++i) {
+        deep += "]}";
+    }
+    deep += "}";
+    Write("resources/Prefabs/Deep.json", deep);
     // Found by the scene fuzzer: a name that is not text threw out of the builder.
     Write("resources/Prefabs/Numbered.json", R"({"root": {"name": 5, "children": [{"name": [1]},
         {"name": {"a": 1}, "template": "Prefabs/Machine"}]}})");
     World world;
     EXPECT_EQ(Instantiate("Prefabs/Bad"), nullptr);
+    EXPECT_EQ(Instantiate("Prefabs/Deep"), nullptr);
+    EXPECT_TRUE(Logged("\"resources/Prefabs/Deep.json\" is nested deeper than 64 levels"));
     EXPECT_NE(Instantiate("Prefabs/Numbered"), nullptr);
     EXPECT_TRUE(Logged("\"name\" should be text"));
     EXPECT_EQ(Instantiate("Prefabs/Missing"), nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 using engine::PreferenceStore;
@@ -103,6 +104,7 @@ TEST_F(PreferenceStoreTest, UnusableFileIsMovedAsideAndStoreStartsEmpty) {
         "{\"format\":\"preferences\",\"version\":2,\"entries\":{}}",
         "{\"format\":\"preferences\",\"version\":1,\"entries\":[]}",
         std::string("\xff\xfe\x00garbage", 10),
+        std::string(200000, '[') + std::string(200000, ']'),
     };
     for (const std::string& text : cases) {
         TempDir dir;
@@ -123,10 +125,28 @@ TEST_F(PreferenceStoreTest, UnusableFileIsMovedAsideAndStoreStartsEmpty) {
     }
 }
 
+// A file past the size limit is not read at all (a sparse file: no disk is spent on it).
+TEST_F(PreferenceStoreTest, AFileLargerThanTheLimitIsMovedAsideUnread) {
+    WriteText(m_path, "{");
+    std::filesystem::resize_file(m_path, PreferenceStore::MAX_FILE_BYTES + 1);
+    LogCapture log;
+    PreferenceStore store(m_path);
+    EXPECT_EQ(store.Load(), PreferenceStore::LoadResult::RESET);
+    ASSERT_EQ(log.GetLines().size(), 1u);
+    EXPECT_NE(log.GetLines()[0].find("larger than the size limit"), std::string::npos) << log.GetLines()[0];
+    const auto aside = FilesStartingWith(m_dir.Path(), "prefs.bad-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(aside[0]), PreferenceStore::MAX_FILE_BYTES + 1);
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.Commit());
+}
+
 TEST_F(PreferenceStoreTest, BadEntriesAreSkippedAndTheRestLoads) {
     WriteText(m_path, R"({"format":"preferences","version":1,"entries":{
         "good":{"i":7}, "big":{"i":4294967296}, "nan":{"f":null}, "two":{"i":1,"s":"x"},
-        "kind":{"q":1}, "wrong":{"s":5}, "overflow":{"f":1e300}, "ok":{"s":"fine"}}})");
+        "kind":{"q":1}, "wrong":{"s":5}, "overflow":{"f":1e300}, "ok":{"s":"fine"},
+        "deep":{"s":)" + std::string(200000, '[') +
+                          std::string(200000, ']') + "}}}");
     LogCapture log;
     PreferenceStore store(m_path);
     EXPECT_EQ(store.Load(), PreferenceStore::LoadResult::LOADED_PARTLY);
@@ -134,7 +154,7 @@ TEST_F(PreferenceStoreTest, BadEntriesAreSkippedAndTheRestLoads) {
     EXPECT_EQ(store.GetInt("good", 0), 7);
     EXPECT_EQ(store.GetString("ok", ""), "fine");
     ASSERT_EQ(log.GetLines().size(), 1u);
-    EXPECT_NE(log.GetLines()[0].find("6 unreadable"), std::string::npos) << log.GetLines()[0];
+    EXPECT_NE(log.GetLines()[0].find("7 unreadable"), std::string::npos) << log.GetLines()[0];
     EXPECT_EQ(FilesStartingWith(m_dir.Path(), "prefs.bad-").size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include "game/meta/competition/ghosts/GhostDataJson.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/platform/NumberText.h"
 
 #include <cfloat>
@@ -200,19 +201,12 @@ bool GhostDataJson::Parse(std::string_view text, GhostData& out, std::string* wh
     }
     // Anything nested deeper than the format is dropped as it is read, so no deep tree is ever built.
     bool tooDeep = false;
-    json::parser_callback_t depthGuard = [&tooDeep](int depth, json::parse_event_t, json&) {
-        if (depth > MAX_DEPTH) {
-            tooDeep = true;
-            return false;
-        }
-        return true;
-    };
-    const json root = json::parse(text.begin(), text.end(), depthGuard, false);
-    if (root.is_discarded()) {
-        return refuse("the text is not JSON");
-    }
+    const json root = engine::ParseJsonWithinDepth(text, MAX_DEPTH, &tooDeep);
     if (tooDeep) {
         return refuse("the text is nested deeper than a ghost file");
+    }
+    if (root.is_discarded()) {
+        return refuse("the text is not JSON");
     }
     if (!root.is_object()) {
         return refuse("the text is not a JSON object");

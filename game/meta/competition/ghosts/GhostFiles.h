@@ -15,6 +15,8 @@ public:
     static constexpr const char* FILE_EXTENSION = ".bytes";
     static constexpr const char* STORE_PATH = "GhostData/";
     static constexpr const char* DATA_SUBFOLDER = "Resources/GhostData";
+    // How many recordings a level keeps (see GhostManager).
+    static constexpr int MAX_RECORDINGS_PER_LEVEL = 20;
 
     // The data folder the files go under; the service layer's when none was set.
     static void SetDataFolder(std::string folder);

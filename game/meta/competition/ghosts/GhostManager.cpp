@@ -105,12 +105,8 @@ void GhostManager::FinishRecording(const std::string& id) {
 
 void GhostManager::SaveGhostData(const std::string& id) {
     m_lastSaved.clear();
-    int n = 0;
-    while (GhostFiles::Exists(GhostFiles::FileName(id, n))) {
-        ++n;
-    }
     GhostData data;
-    data.m_fileName = GhostFiles::FileName(id, n);
+    data.m_fileName = GhostFiles::FileName(id, NextFileNumber(id));
     data.m_recordingTime = m_finishingTime;
     data.m_frameRate = m_frameRate;
     data.m_frames = m_ghostDataList;
@@ -121,6 +117,28 @@ void GhostManager::SaveGhostData(const std::string& id) {
         return;
     }
     m_lastSaved = data.m_fileName;
+}
+
+int GhostManager::NextFileNumber(const std::string& id) const {
+    const int count = GhostFiles::Count(id);
+    if (count < GhostFiles::MAX_RECORDINGS_PER_LEVEL) {
+        return count;
+    }
+    // A full level: the new run takes the place of a damaged recording, else of the slowest one, so
+    // the fastest runs stay to race against and the folder stops growing.
+    int slowest = 0;
+    float slowestTime = -1;
+    for (int n = 0; n < count; ++n) {
+        GhostData held;
+        if (GhostFiles::Read(GhostFiles::FileName(id, n), held) != GhostFiles::ReadStatus::OK) {
+            return n;
+        }
+        if (held.m_recordingTime > slowestTime) {
+            slowest = n;
+            slowestTime = held.m_recordingTime;
+        }
+    }
+    return slowest;
 }
 
 int GhostManager::BuildFileNamesForLevel(const std::string& levelID, CompareType compareType) {

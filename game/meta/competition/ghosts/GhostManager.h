@@ -7,7 +7,9 @@
 // line each, and orders the rest by time, by length or at random.
 //
 // Recordings are written into the data folder and can be read back at once, so a second recording of
-// a level gets the next number (it never replaces the first).
+// a level gets the next number (it never replaces the first). A level keeps at most
+// GhostFiles::MAX_RECORDINGS_PER_LEVEL recordings: past that a new one replaces a damaged one, else the
+// slowest, so play cannot fill the folder.
 //
 // Authored: "m_frameRate" (30), "m_useRubberBandingOnPlay".
 #include "engine/core/Math.h"
@@ -69,6 +71,8 @@ private:
     std::uint32_t EncodeEvents();
     void WriteFrame(const engine::Vec3& pos, const engine::Quat& rot, std::uint32_t events);
     void SaveGhostData(const std::string& id);
+    // The number the next recording of a level is written under.
+    int NextFileNumber(const std::string& id) const;
 
     float m_frameRate = 30;
     bool m_useRubberBandingOnPlay = false;

@@ -108,6 +108,7 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
           R"({"type": "CcData", "m_valeu": 1, "m_records": [{"m_n": 1}, {"m_nn": 2}]})");
     Write("resources/Data/Alien.json", R"({"type": "NoSuchAsset"})");
     Write("resources/Data/Broken.json", R"({"type": )");
+    Write("resources/Data/Deep.json", std::string(100000, '[') + std::string(100000, ']'));
     Write("resources/Data/Requirements.json", R"({"RequiredResourcesArray": [4, 2]})");
     Write("resources/Levels/Order.json", R"({"type": "MultiSceneListData", "levels": [
         {"clientId": "one", "scenes": [{"m_name": "Stage1"}, {"m_name": "Lost"}, {"m_name": "Rootless"}],
@@ -163,6 +164,7 @@ TEST_F(ContentCheckerTest, ReportsEachFaultOnceWithItsFileAndObject) {
         {"data asset of an unknown type",
          "resources/Data/Alien.json: unknown data asset type \"NoSuchAsset\""},
         {"file is not JSON", "resources/Data/Broken.json: not valid JSON (error at byte 10)"},
+        {"file nested too deep", "resources/Data/Deep.json: nested deeper than 64 levels"},
         {"RequiredResourcesArray not one per type",
          "resources/Data/Requirements.json: RequiredResourcesArray has 2 entries; it needs 3, one per "
          "resource type"},

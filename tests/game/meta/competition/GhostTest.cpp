@@ -126,6 +126,28 @@ TEST_F(GhostTest, EachFinishedRecordingIsTheLevelsNextFile) {
     EXPECT_EQ(manager->FileCount("8"), 0);
 }
 
+// Play keeps adding laps; a level's recordings stop growing at the cap and keep the fastest.
+TEST_F(GhostTest, AFullLevelReplacesADamagedRecordingElseTheSlowest) {
+    const int cap = GhostFiles::MAX_RECORDINGS_PER_LEVEL;
+    for (int i = 0; i < cap; ++i) {
+        RecordRun(i == 5 ? 40 : 6 + i % 3);
+        manager->FinishRecording("4");
+    }
+    ASSERT_EQ(manager->FileCount("4"), cap);
+    RecordRun(8);
+    manager->FinishRecording("4");
+    EXPECT_EQ(manager->LastSavedFileName(), "Track_l4_g5") << "the slowest lap gave way";
+    EXPECT_EQ(manager->FileCount("4"), cap);
+
+    std::ofstream(Folder() + "/Track_l4_g9.bytes") << "{";
+    RecordRun(50);
+    manager->FinishRecording("4");
+    EXPECT_EQ(manager->LastSavedFileName(), "Track_l4_g9") << "a damaged recording goes first";
+    EXPECT_FALSE(GhostManager::GhostFileExists("4", cap));
+    ASSERT_EQ(manager->BuildFileNamesForLevel("4", GhostManager::CompareType::TIME), cap);
+    EXPECT_NEAR(manager->GetGhostData(0)->m_recordingTime, 6 * FRAME, 1e-4);
+}
+
 TEST_F(GhostTest, ARecordingIsReplayedFrameForFrame) {
     RecordRun(60, [this](int frame) {
         if (frame == 30) {

@@ -43,6 +43,7 @@ TEST_F(CorruptStoreTest, DamagedBucketStartsFromDefaultsAndTheOthersLoad) {
             "\"}",
         Compressed("{\"level_duration0\":"),
         Compressed("[1,2,3]"),
+        Compressed(std::string(100000, '[') + std::string(100000, ']')),
         Compressed(tooLarge),
     };
     for (const std::string& entry : entries) {
@@ -73,8 +74,9 @@ TEST_F(CorruptStoreTest, DamagedBucketStartsFromDefaultsAndTheOthersLoad) {
 }
 
 TEST_F(CorruptStoreTest, WrongValueKindsReadAsDefaultsAndTheRestIsKept) {
-    SaveThenDamageHybrid(Compressed(
-        R"({"level_duration0":12,"level_duration1":"x","level_duration2":[1],"reward_index":null,"ints_watched":3.5})"));
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    SaveThenDamageHybrid(Compressed(R"({"level_duration0":12,"level_duration1":"x","level_duration2":)" +
+                                    deep + R"(,"reward_index":null,"ints_watched":3.5})"));
     testsupport::LogCapture log;
     Corvane::Init(m_dir.Path());
     EXPECT_EQ(log.GetLines().size(), 2u) << "the dropped values, and where the store as loaded is kept";
