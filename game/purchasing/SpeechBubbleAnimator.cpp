@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/components/CameraComponent.h"
 #include "game/util/animation/AnimatorHelper.h"
 
 #include <algorithm>
@@ -21,14 +22,47 @@ WC_REQUIRE_ANIMATION_STATES(SpeechBubbleAnimator, SpeechBubbleAnimator::ANIM_APP
 void SpeechBubbleAnimator::Fields(engine::FieldSet& f) {
     f.Field("m_animator", m_animator);
     f.Field("m_liftWhenNear", m_liftWhenNear);
+    f.Field("m_tailBelow", m_tailBelow);
+    f.Field("m_headHeight", m_headHeight);
 }
 
 void SpeechBubbleAnimator::Awake() {
     m_baseHeight = GetTransform()->GetLocalPosition().y;
 }
 
+float SpeechBubbleAnimator::LiftTarget() const {
+    const engine::Transform* stander = m_stander.Get();
+    const engine::CameraComponent* camera = engine::CameraComponent::Main();
+    const float most = std::max(0.0f, m_liftWhenNear);
+    if (!stander || !camera) {
+        return most;
+    }
+    // The least rise at which the camera draws the tail above the head (screen y grows upwards).
+    const float head =
+        camera->WorldToScreenPoint(stander->GetPosition() + engine::Vec3(0, m_headHeight, 0)).y;
+    // The bubble faces the camera, so its tail hangs along the camera's down.
+    const engine::Vec3 tailAtRest = GetTransform()->GetPosition() - engine::Vec3(0, m_lift, 0) -
+                                    camera->GetTransform()->Up() * m_tailBelow;
+    auto clears = [&](float lift) {
+        return camera->WorldToScreenPoint(tailAtRest + engine::Vec3(0, lift, 0)).y >= head;
+    };
+    if (clears(0)) {
+        return 0;
+    }
+    if (!clears(most)) {
+        return most;
+    }
+    float low = 0;
+    float high = most;
+    for (int i = 0; i < 12; ++i) {
+        const float mid = (low + high) / 2;
+        (clears(mid) ? high : low) = mid;
+    }
+    return high;
+}
+
 void SpeechBubbleAnimator::Update() {
-    const float target = m_lifted ? m_liftWhenNear : 0.0f;
+    const float target = m_lifted ? LiftTarget() : 0.0f;
     if (m_lift == target) {
         return;
     }
@@ -116,10 +150,11 @@ void SpeechBubbleAnimator::PlayPulse() {
     Play(ANIM_PULSE, CROSS_FADE_PULSE);
 }
 
-void SpeechBubbleAnimator::ScaleUp() {
+void SpeechBubbleAnimator::ScaleUp(engine::Transform* stander) {
     if (IsHiddenOrDisappearing()) {
         return;
     }
+    m_stander = stander;
     SetLifted(true, false);
     Play(ANIM_INCREASESIZE, CROSS_FADE_SCALE);
 }
@@ -129,6 +164,7 @@ void SpeechBubbleAnimator::ScaleDown(bool isPulsing) {
         return;
     }
     SetLifted(false, false);
+    m_stander = {};
     engine::Handle<SpeechBubbleAnimator> self(this);
     Play(ANIM_DECREASESIZE, CROSS_FADE_SCALE, [self, isPulsing]() {
         if (SpeechBubbleAnimator* animator = self.Get()) {

@@ -1,8 +1,10 @@
 #pragma once
 // Appear, disappear, pulse and size animations of a speech bubble, played through its animator
 // helper on layer 0. The bubble object is this component's object: active from the appear until
-// the disappear has played. While scaled up (someone stands at its spot) it also rises by
-// "m_liftWhenNear", so it floats above whoever stands there instead of over them.
+// the disappear has played. While scaled up (someone stands at its spot) it also rises, so it floats
+// above whoever stands there instead of over them: as far as the main camera needs to see its tail above
+// their head (higher for someone on the far side of the pad, whom the camera's tilt draws higher up the
+// screen), at most "m_liftWhenNear"; the whole of that without a camera or without knowing who stands.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -33,7 +35,10 @@ public:
     // Seconds the rise (or the fall back) takes.
     static constexpr float LIFT_TIME = 0.2f;
 
-    // Authored: "m_animator" (AnimatorHelper; defaults to the one on this object), "m_liftWhenNear".
+    // Authored: "m_animator" (AnimatorHelper; defaults to the one on this object), "m_liftWhenNear" (the
+    // most it rises), "m_tailBelow" (how far the grown bubble's tail reaches under its origin, in its own
+    // plane, with a little room) and
+    // "m_headHeight" (the top of a character above its feet).
     void Fields(engine::FieldSet& f) override;
     void Awake() override;
     void Update() override;
@@ -45,7 +50,8 @@ public:
     void PlayPulseIdle();
     void PlayPulse();
     // A hidden or disappearing bubble does not change size, so it cannot pop back into view.
-    void ScaleUp();
+    // stander: whoever stands at the spot, whom the bubble rises clear of (none: the full rise).
+    void ScaleUp(engine::Transform* stander = nullptr);
     void ScaleDown(bool isPulsing);
     void PlayHidden();
 
@@ -58,10 +64,15 @@ private:
     void Play(const char* state, float crossFade, Callback finished = nullptr);
 
     void SetLifted(bool lifted, bool atOnce);
+    // How far to rise now: the least at which the camera draws the tail above the stander's head.
+    float LiftTarget() const;
 
     engine::Handle<TQCore::AnimatorHelper> m_animator;
     std::string m_requested;
     float m_liftWhenNear = 0;
+    float m_tailBelow = 1.2f;
+    float m_headHeight = 2.1f;
+    engine::Handle<engine::Transform> m_stander;
     float m_baseHeight = 0;
     float m_lift = 0; // how far it has risen now
     bool m_lifted = false;

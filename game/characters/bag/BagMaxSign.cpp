@@ -12,6 +12,7 @@ WC_REGISTER_COMPONENT(BagMaxSign);
 void BagMaxSign::Fields(engine::FieldSet& f) {
     f.Field("m_bag", m_bag);
     f.Field("m_sign", m_sign);
+    f.Field("m_warning", m_warning);
     f.Field("m_height", m_height);
 }
 
@@ -49,7 +50,12 @@ void BagMaxSign::LateUpdate() {
             }
         }
     }
-    if (found) {
-        sign->GetTransform()->SetPosition(top + engine::Vec3(0, m_height, 0));
+    if (!found) {
+        return;
+    }
+    const engine::Vec3 over = top + engine::Vec3(0, m_height, 0);
+    sign->GetTransform()->SetPosition(over);
+    if (engine::GameObject* warning = m_warning.Get()) {
+        warning->GetTransform()->SetPosition(over);
     }
 }

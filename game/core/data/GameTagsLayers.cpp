@@ -5,9 +5,9 @@
 
 void GameTagsLayers::Register() {
     // Slots are fixed so a layer's number means the same in every run.
-    const char* names[] = {LAYER_WORLD,    LAYER_PLAYER,    LAYER_RESOURCE_ITEM,
-                           LAYER_PIPELINE, LAYER_CONNECTOR, LAYER_INTERACTION,
-                           LAYER_UI,       LAYER_WORKER,    LAYER_VEHICLE};
+    const char* names[] = {
+        LAYER_WORLD,       LAYER_PLAYER, LAYER_RESOURCE_ITEM, LAYER_PIPELINE, LAYER_CONNECTOR,
+        LAYER_INTERACTION, LAYER_UI,     LAYER_WORKER,        LAYER_VEHICLE,  LAYER_ITEM_REACH};
     int slot = 1;
     for (const char* name : names) {
         engine::Layers::Define(slot++, name);
@@ -19,12 +19,15 @@ void GameTagsLayers::Register() {
             engine::PhysicsSystem::SetDefaultLayerCollision(a, b, false);
         }
     }
-    // A hired worker's trigger only has to meet the items it picks up: zones, rope ends, the player
-    // and other workers would all be turned away contact by contact.
-    const char* notForWorkers[] = {"Default",       LAYER_WORLD,       LAYER_PLAYER, LAYER_PIPELINE,
-                                   LAYER_CONNECTOR, LAYER_INTERACTION, LAYER_WORKER, LAYER_VEHICLE};
-    for (const char* other : notForWorkers) {
-        engine::PhysicsSystem::SetDefaultLayerCollision(LAYER_WORKER, other, false);
+    // A hired worker's trigger, and the player's reach for items, only have to meet the items they pick
+    // up: zones, rope ends, the player and other workers would all be turned away contact by contact.
+    const char* notForItemsOnly[] = {"Default",      LAYER_WORLD,     LAYER_PLAYER,
+                                     LAYER_PIPELINE, LAYER_CONNECTOR, LAYER_INTERACTION,
+                                     LAYER_WORKER,   LAYER_VEHICLE,   LAYER_ITEM_REACH};
+    for (const char* itemsOnly : {LAYER_WORKER, LAYER_ITEM_REACH}) {
+        for (const char* other : notForItemsOnly) {
+            engine::PhysicsSystem::SetDefaultLayerCollision(itemsOnly, other, false);
+        }
     }
 }
 

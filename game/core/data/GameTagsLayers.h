@@ -15,6 +15,8 @@ public:
     static constexpr const char* LAYER_UI = "UI";
     static constexpr const char* LAYER_WORKER = "Worker";
     static constexpr const char* LAYER_VEHICLE = "Vehicle";
+    // The player's reach for items, a little wider than its body: it meets nothing but items.
+    static constexpr const char* LAYER_ITEM_REACH = "ItemReach";
 
     // Idempotent; runs by itself at program start in every program that links the game.
     static void Register();

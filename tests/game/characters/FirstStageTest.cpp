@@ -94,6 +94,39 @@ TEST_F(FirstStageTest, StarterGoodsStayOnTheWorkersBackUntilSomethingUsesThem) {
     EXPECT_EQ(m_player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), carried);
 }
 
+// A worker who stops beside a pile, or in a cell of the yard already emptied, still takes the goods next
+// to it: its reach for items is wider than its body. The reach touches nothing but items.
+TEST_F(FirstStageTest, StandingBesideThePileTakesTheGoodsNextToIt) {
+    ASSERT_NO_FATAL_FAILURE(LoadStage());
+    GameplayEvents::SendIntroEvent();
+    Step(100);
+    ASSERT_TRUE(m_player->CanMove());
+    std::vector<ResourceItem*> items;
+    m_world->FindObjectsOfType(items);
+    const ResourceItem* west = nullptr;
+    for (const ResourceItem* item : items) {
+        if (item->CanPickup() &&
+            (!west || item->GetTransform()->GetPosition().x < west->GetTransform()->GetPosition().x)) {
+            west = item;
+        }
+    }
+    ASSERT_NE(west, nullptr);
+    // A cell's width west of the yard's west column: the body stops short of the barrels' own reach.
+    const Vec3 at = west->GetTransform()->GetPosition();
+    m_player->GetTransform()->SetPosition({at.x - 1.0f, m_player->GetTransform()->GetPosition().y, at.z});
+    Step(60);
+    EXPECT_GT(m_player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), 0);
+    EXPECT_EQ(m_player->GetInteractionArea(), nullptr) << "the reach entered no zone";
+
+    // Two cells off, nothing comes.
+    const int carried = m_player->GetBag()->GetTotalBagCount(RT::OIL_BARREL);
+    const int left = m_yard->GetNumStoredResources(RT::OIL_BARREL);
+    m_player->GetTransform()->SetPosition({at.x - 2.0f, m_player->GetTransform()->GetPosition().y, at.z});
+    Step(60);
+    EXPECT_EQ(m_player->GetBag()->GetTotalBagCount(RT::OIL_BARREL), carried);
+    EXPECT_EQ(m_yard->GetNumStoredResources(RT::OIL_BARREL), left);
+}
+
 // Props, machines and the truck are solid: the worker stops against them instead of walking through, and
 // the navigation surface the hired workers walk leaves a machine out once it has been built.
 TEST_F(FirstStageTest, TheWorkerStopsAgainstPropsMachinesAndTheTruck) {

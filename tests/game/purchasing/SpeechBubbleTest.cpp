@@ -2,6 +2,8 @@
 
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/render/components/CameraComponent.h"
 #include "engine/ui/Image.h"
 #include "game/purchasing/PurchaseIcons.h"
 #include "game/purchasing/SpeechBubbleAnimator.h"
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 using namespace purchasetest;
+using engine::Vec3;
 
 namespace {
 
@@ -224,10 +227,56 @@ TEST_F(SpeechBubbleTest, APurchasesBubbleShowsWhatItBuysAndRisesOverWhoeverStand
     const float base = go->GetTransform()->GetLocalPosition().y;
     animator->ScaleUp();
     Step(30);
-    EXPECT_NEAR(go->GetTransform()->GetLocalPosition().y, base + 1.0f, 1e-4f);
+    // Not knowing who stands there, it rises all the way: enough to clear a worker on the pad's far side.
+    EXPECT_GE(go->GetTransform()->GetLocalPosition().y, base + 2.0f - 1e-4f);
+    const float risen = go->GetTransform()->GetLocalPosition().y;
+    Step(30);
+    EXPECT_EQ(go->GetTransform()->GetLocalPosition().y, risen) << "it stays up while someone stands there";
     animator->ScaleDown(false);
     Step(30);
     EXPECT_NEAR(go->GetTransform()->GetLocalPosition().y, base, 1e-4f);
+}
+
+// Over a camera looking down at the pad, the bubble rises only as far as it must for its tail to be drawn
+// above the head of whoever stands there: more for someone on the far side of the pad, whom the tilt
+// draws higher up the screen, nothing for someone in front of it, and back down once they leave.
+TEST_F(SpeechBubbleTest, ABubbleRisesAsFarAsTheCameraNeedsToSeeItsTailOverTheHead) {
+    engine::CameraComponent::SetScreenSize({540, 960});
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->GetTransform()->SetPosition({0, 12, -10});
+    cameraObject->GetTransform()->LookAt({0, 0, 0});
+    engine::CameraComponent* camera = cameraObject->AddComponent<engine::CameraComponent>();
+    SpeechBubble* bubble = MakeBubble();
+    ASSERT_NE(bubble, nullptr);
+    engine::Transform* t = bubble->GetTransform();
+    SpeechBubbleAnimator* animator = bubble->GetAnimator();
+    animator->PlayAppear(nullptr);
+    Step(30);
+    const float rest = t->GetPosition().y;
+    engine::Transform* stander = engine::GameObject::Create("Worker")->GetTransform();
+    // The grown bubble's tail tip hangs this far under its middle, in the bubble's plane.
+    const float tail = 1.25f * 0.01f * (62 + 17 * 1.414f);
+    const auto tailClearsHead = [&] {
+        const float tip =
+            camera->WorldToScreenPoint(t->GetPosition() - cameraObject->GetTransform()->Up() * tail).y;
+        return tip > camera->WorldToScreenPoint(stander->GetPosition() + Vec3(0, 2.0f, 0)).y;
+    };
+    const auto riseFor = [&](Vec3 at) {
+        stander->SetPosition(at);
+        animator->ScaleUp(stander);
+        Step(30);
+        const float rise = t->GetPosition().y - rest;
+        EXPECT_TRUE(tailClearsHead()) << "standing at z " << at.z;
+        animator->ScaleDown(false);
+        Step(30);
+        EXPECT_NEAR(t->GetPosition().y, rest, 1e-4f) << "back down after z " << at.z;
+        return rise;
+    };
+    const float middle = riseFor({0, 0, 0});
+    const float farSide = riseFor({0, 0, 1.5f});
+    EXPECT_GT(middle, 0.0f);
+    EXPECT_GT(farSide, middle + 0.5f);
+    EXPECT_EQ(riseFor({0, 0, -4.0f}), 0.0f) << "someone well in front is drawn below the bubble anyway";
 }
 
 } // namespace

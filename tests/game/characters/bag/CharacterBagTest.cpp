@@ -278,12 +278,14 @@ public:
     void MovementOnFixedUpdate() override {}
 };
 
-// A full stack carries a "MAX" sign just over its top item; any room in the bag takes it down.
+// A full stack carries a "MAX" sign just over its top item (the bag-full flash with it); any room in the bag
+// takes it down.
 TEST_F(CharacterBagTest, AFullStackShowsTheMaxSignOverItsTop) {
     CharacterBagPlayer* bag = MakeBag<CharacterBagPlayer>("player", 2);
     engine::GameObject* sign = engine::GameObject::Create("MaxSign");
+    engine::GameObject* warning = engine::GameObject::Create("BagFullBubble");
     auto* maxSign = bag->GetGameObject()->AddComponent<BagMaxSign>();
-    maxSign->SetParts(bag, sign);
+    maxSign->SetParts(bag, sign, warning);
     Step();
     EXPECT_FALSE(maxSign->IsShown()) << "an empty bag";
     std::vector<RT> load(static_cast<size_t>(bag->GetMaxBagSize()) - 1, RT::OIL_BARREL);
@@ -303,6 +305,8 @@ TEST_F(CharacterBagTest, AFullStackShowsTheMaxSignOverItsTop) {
     }
     EXPECT_GT(sign->GetTransform()->GetPosition().y, top);
     EXPECT_LT(sign->GetTransform()->GetPosition().y, top + 1.5f);
+    EXPECT_EQ(warning->GetTransform()->GetPosition().y, sign->GetTransform()->GetPosition().y)
+        << "the bag-full flash pops up where the sign stands";
     bag->SetTempBagSlotSize(1);
     Step();
     EXPECT_FALSE(maxSign->IsShown()) << "a bigger bag has room again";
