@@ -546,14 +546,14 @@ def dry_wash(s, name, x, z, w, d):
 
 
 def riverbed(s):
-    """A dry riverbed crosses the flats and the rails cross it on their trestle; on foot there is one
+    """A dry riverbed crosses the flats and the rails cross it along the west edge; on foot there is one
     ford in the middle. The station and its wells lie beyond it, the plant on the near bank."""
     s.site(-11, 11, -10, 28)
     s.start((0, -9), (0, -4))
     dry_wash(s, "WashWest", -6.5, 13, 9, 3)
     dry_wash(s, "WashEast", 6.5, 13, 9, 3)
     s.bridge("Ford", 0, 13, 3.4, yaw=90)
-    s.vehicle("train", -7, -2)
+    s.vehicle("train", -9.5, -2)
     s.still("Still", 2.5, 3, ANY)
     s.worker("WorkerSpawnerBarrels", 6.5, 8.5, "OilStation", "Still")
     s.station("OilStation", 1, 21, ANY)
