@@ -584,9 +584,32 @@ def two_levels(s):
     s.landmark("Prefabs/Environment/Mesa", -15, 34, 20, 1.3)
 
 
-# (scene, plan) of each re-laid desert stage; a desert stage not listed keeps its layout and only gets
-# shots of its own.
-DESERT = [("Desert_Stage2", riverbed), ("Desert_Stage3", two_levels)]
+def mesa_yard(s):
+    """A small yard ringed by mesas, open to the road at the bottom: the starter goods by the
+    road, the station at the back, a well on each side of it."""
+    s.site(-10, 10, -9, 21)
+    s.start((0, -9), (0, -3))
+    s.road(0, -6.6, 40)
+    s.rock_wall("MesaWest", -9.6, 12.5, 1.2, 14)
+    s.rock_wall("MesaNorth", 0, 20.2, 20, 1.6)
+    s.rock_wall("MesaEast", 9.8, 14.5, 1.0, 12)
+    # The starter yard's output and the barrel lying loose by the road.
+    s.zones += [("StarterYard", -2.9, 2.5, 1.6, 1.6), ("LooseBarrel", 1.6, -1.2, 0.6, 0.6)]
+    s.keep_clear += [(-2.9, 2.5, 2.4, 2.4), (1.6, -1.2, 1.0, 1.0)]
+    s.vehicle("truck", 7, 7)
+    s.station("OilStation", 0, 11, ANY)
+    s.pipe("OilPipe1", -7, 9, "OilStation", ANY)
+    s.pipe("OilPipe2", 5, 17.5, "OilStation", ANY)
+    s.landmark("Prefabs/Environment/Mesa", -14, 22, 20, 1.3)
+    s.landmark("Prefabs/Environment/Mesa", 14, 18, 70, 1.1)
+
+
+# Each re-laid desert stage: (scene, plan, whether it keeps the props it had on the ground the plan
+# leaves free, whether it opens on its own overview). The first stage keeps its props (the first
+# walk already shows that they stand in the way) and the rig's start shot, which its lesson opens on;
+# the later two are too deep for that shot and open on their overview.
+DESERT = [("Desert_Stage1", mesa_yard, True, False), ("Desert_Stage2", riverbed, False, True),
+          ("Desert_Stage3", two_levels, False, True)]
 FRAMED = ["Desert_Stage1", "Desert_Stage2", "Desert_Stage3"]
 
 
@@ -594,16 +617,23 @@ def children(obj):
     return {c.get("name"): c for c in obj.get("children", [])}
 
 
-def relay_desert(scene, plan, data):
+def relay_desert(scene, plan, keep_props, data):
     """Moves the stage's things where the plan puts them and gives it the plan's ground; returns
     the plan's problems, and what it names that the stage lacks."""
     s = Stage(scene, "desert", "", seed=sum(map(ord, scene)))
     plan(s)
     found = s.problems()
-    s.scatter(26, margin=2.5)
-    made = s.to_json()["objects"][0]
     root = data["objects"][0]
-    top, new_top = children(root), children(made)
+    top = children(root)
+    if keep_props:
+        xmin, xmax, zmin, zmax = s.bounds
+        for prop in children(top["Environment"]).get("Scenery", {}).get("children", []):
+            x, _, z = prop["position"]
+            if xmin < x < xmax and zmin < z < zmax and s.clear_at(x, z, 0.5):
+                s.keep_clear.append((x, z, 0.7, 0.7))
+                s.decor.append(prop)
+    s.scatter(26, margin=2.5)
+    new_top = children(s.to_json()["objects"][0])
     top["Ground"].update({k: new_top["Ground"][k] for k in ("position", "scale")})
     root["children"][root["children"].index(top["Environment"])] = new_top["Environment"]
     # The site's own floor keeps the name the stage gave it: the game's start screen frames it.
@@ -705,16 +735,17 @@ def build(check_only):
         s.scatter(26, margin=2.5)
         if not check_only:
             write(f"scenes/{scene}.json", s.to_json())
-    plans = dict(DESERT)
+    plans = {scene: (plan, keep) for scene, plan, keep, _ in DESERT}
+    opening = {scene for scene, _, _, own in DESERT if own}
     for scene in FRAMED:
         data = json.load(open(os.path.join(ASSETS, f"scenes/{scene}.json")))
         if scene in plans:
-            found = relay_desert(scene, plans[scene], data)
+            found = relay_desert(scene, *plans[scene], data)
             for line in found:
                 print(f"{scene}: {line}")
             bad += len(found)
         if not check_only:
-            write(f"scenes/{scene}.json", frame_stage(data, start=scene in plans))
+            write(f"scenes/{scene}.json", frame_stage(data, start=scene in opening))
     if not check_only:
         write("resources/Levels/LevelOrder.json", order)
     return bad
