@@ -584,6 +584,26 @@ def two_levels(s):
     s.landmark("Prefabs/Environment/Mesa", -15, 34, 20, 1.3)
 
 
+# The first stage's props as it was laid by hand: those on ground its plan leaves free stay where
+# they stood (the first walk already shows that they stand in the way): (name, prop, x, z, yaw, scale).
+FIRST_STAGE_PROPS = [
+    ("DesertRock1", "DesertRock", 6.22, -3.54, 143.1, 1.05),
+    ("CactusSmall1", "CactusSmall", -0.43, 17.11, 337.7, 0.85),
+    ("Cactus1", "Cactus", -0.9, 14.84, 42.9, 1.15),
+    ("Cactus2", "Cactus", -5.11, 11.49, 191.7, 0.87),
+    ("DesertRock2", "DesertRock", 2.86, 17.47, 152.7, 1.21),
+    ("CactusSmall2", "CactusSmall", 6.27, -0.93, 270.0, 1.05),
+    ("DryBush6", "DryBush", 7.94, 12.85, 180.8, 0.85),
+    ("Cactus3", "Cactus", 5.04, 16.99, 239.2, 1.16),
+    ("DryBush7", "DryBush", -5.54, -8.61, 167.1, 1.13),
+    ("DesertRock5", "DesertRock", -5.75, 4.89, 98.5, 1.03),
+    ("CactusSmall5", "CactusSmall", 5.1, -9.2, 254.3, 0.88),
+    ("Cactus6", "Cactus", -7.57, 5.84, 273.9, 1.14),
+    ("DryBush8", "DryBush", 3.61, -8.55, 89.3, 0.9),
+    ("DryBush10", "DryBush", -5.83, -3.09, 282.2, 0.94),
+]
+
+
 def mesa_yard(s):
     """A small yard ringed by mesas, open to the road at the bottom: the starter goods by the
     road, the station at the back, a well on each side of it."""
@@ -604,12 +624,11 @@ def mesa_yard(s):
     s.landmark("Prefabs/Environment/Mesa", 14, 18, 70, 1.1)
 
 
-# Each re-laid desert stage: (scene, plan, whether it keeps the props it had on the ground the plan
-# leaves free, whether it opens on its own overview). The first stage keeps its props (the first
-# walk already shows that they stand in the way) and the rig's start shot, which its lesson opens on;
+# Each re-laid desert stage: (scene, plan, the props it keeps where the plan leaves room, whether it
+# opens on its own overview). The first stage keeps the rig's start shot, which its lesson opens on;
 # the later two are too deep for that shot and open on their overview.
-DESERT = [("Desert_Stage1", mesa_yard, True, False), ("Desert_Stage2", riverbed, False, True),
-          ("Desert_Stage3", two_levels, False, True)]
+DESERT = [("Desert_Stage1", mesa_yard, FIRST_STAGE_PROPS, False), ("Desert_Stage2", riverbed, [], True),
+          ("Desert_Stage3", two_levels, [], True)]
 FRAMED = ["Desert_Stage1", "Desert_Stage2", "Desert_Stage3"]
 
 
@@ -617,7 +636,7 @@ def children(obj):
     return {c.get("name"): c for c in obj.get("children", [])}
 
 
-def relay_desert(scene, plan, keep_props, data):
+def relay_desert(scene, plan, props, data):
     """Moves the stage's things where the plan puts them and gives it the plan's ground; returns
     the plan's problems, and what it names that the stage lacks."""
     s = Stage(scene, "desert", "", seed=sum(map(ord, scene)))
@@ -625,14 +644,21 @@ def relay_desert(scene, plan, keep_props, data):
     found = s.problems()
     root = data["objects"][0]
     top = children(root)
-    if keep_props:
-        xmin, xmax, zmin, zmax = s.bounds
-        for prop in children(top["Environment"]).get("Scenery", {}).get("children", []):
-            x, _, z = prop["position"]
-            if xmin < x < xmax and zmin < z < zmax and s.clear_at(x, z, 0.5):
-                s.keep_clear.append((x, z, 0.7, 0.7))
-                s.decor.append(prop)
+    xmin, xmax, zmin, zmax = s.bounds
+    for name, prop, x, z, yaw, scale in props:
+        if xmin < x < xmax and zmin < z < zmax and s.clear_at(x, z, 0.5):
+            s.keep_clear.append((x, z, 0.7, 0.7))
+            s.decor.append({"name": name, "template": f"Prefabs/Environment/{prop}", "position": [x, 0.0, z],
+                            "rotation": [0, yaw, 0], "scale": scale})
     s.scatter(26, margin=2.5)
+    # Scattered props are numbered by template; one kept from the stage may already hold the name.
+    names = set()
+    for prop in s.decor:
+        base, n = prop["name"], 1
+        while prop["name"] in names:
+            prop["name"] = f"{base}_{n}"
+            n += 1
+        names.add(prop["name"])
     new_top = children(s.to_json()["objects"][0])
     top["Ground"].update({k: new_top["Ground"][k] for k in ("position", "scale")})
     root["children"][root["children"].index(top["Environment"])] = new_top["Environment"]
