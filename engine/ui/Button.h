@@ -1,7 +1,8 @@
 #pragma once
 // A pressable element: runs its click listeners when a press it took (made while it could be
 // pressed) is released over it, and shows the press by tinting and shrinking its target graphic
-// (the graphic on its own object unless set). Not interactable (itself, or through a canvas group above) it greys out and ignores clicks.
+// (the graphic on its own object unless set). Not interactable (itself, or through a canvas group
+// above) it greys out and ignores clicks.
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiComponent.h"
