@@ -160,8 +160,8 @@ TEST_F(LevelUpPurchaseTest, WithEveryOfferHighlightedTheDeclineButtonComesAfterT
 }
 
 // The offers under a real finger: the interface routes the frame's pointers, so a press counts only
-// where it went down. A walk's drag that the pop-up opens under, and a press made while the offers
-// were still flying in, buy nothing; a fresh tap on a shown offer does.
+// where it went down. A walk's drag that the pop-up opens under, and a press made in the moment after
+// it opened, buy nothing; a fresh tap on a shown offer does.
 class LevelUpPointerTest : public RankFixture {
 protected:
     static constexpr int FINGER = engine::Input::MOUSE_POINTER_ID;
@@ -222,17 +222,20 @@ TEST_F(LevelUpPointerTest, OnlyAPressThatBeganOnAShownOfferBuysIt) {
     Step(2);
     EXPECT_TRUE(m_bought.empty()) << "the walk's release picked an offer";
 
-    // A press on an offer still flying in, released once it has landed.
+    // A press that lands on an offer already in its place, but less than the guard after the opening
+    // (someone walking on), is not a choice, not even released once the offer takes presses.
     TQCore::CoreEvents::SendSystemBackPressed();
     ASSERT_TRUE(RunUntil([this] { return PopUp() == nullptr; }, 10));
     Earn(40);
     ASSERT_TRUE(RunUntil([&] { return PopUp() != nullptr; }, 40));
-    Step(2);
+    Step(static_cast<int>(LevelUpPopUp::PRESS_GUARD * 60) - 6);
     LevelUpButton* carry = PopUp()->GetOffer(PurchaseType::CARRY);
-    ASSERT_TRUE(carry && !carry->IsInteractable());
+    ASSERT_NE(carry, nullptr);
+    EXPECT_FALSE(carry->IsInteractable()) << "within the guard";
     const engine::Vec2 at = Centre(carry);
     Frame(Finger::DOWN, at);
-    ASSERT_TRUE(RunUntil([&] { return carry->IsInteractable(); }));
+    ASSERT_TRUE(RunUntil([&] { return carry->IsInteractable(); }, 30));
+    EXPECT_NEAR((Centre(carry) - at).Length(), 0, 1) << "the card was in place when pressed";
     Frame(Finger::UP, at);
     Step(2);
     EXPECT_TRUE(m_bought.empty()) << "a press made before the offer could take it";
