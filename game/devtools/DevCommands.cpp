@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/core/camera/CameraController.h"
+#include "game/core/camera/VirtualCamera.h"
 #include "game/core/events/GameplayEvents.h"
 #include "game/core/screens/ScreenManager.h"
 #include "game/core/screens/StageCompleteScreen.h"
@@ -62,10 +63,35 @@ void DevCommands::GameplayEvents_IntroEvent() {
 
 void DevCommands::GameplayEvents_RestartedGame() {
     m_framesSinceIntro = -1;
+    m_overviewShown = false;
 }
 
+namespace {
+
+// Whether a shot other than the overview has been switched to since (a lesson's camera flight).
+bool OverviewLeft(const CameraController& camera) {
+    for (const CameraController::VirtualCameraData& data : camera.GetCameras()) {
+        const ::VirtualCamera* shot = data.GetVirtualCamera().GetCamera();
+        const bool overview = data.GetVirtualCameraType() == CameraController::VirtualCameraType::OVERVIEW;
+        if (shot && overview != (shot->GetPriority() >= data.GetVirtualCamera().m_maxPriority)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void DevCommands::Update() {
+    // Filming the overview, it stays on the overview: the first lesson's flights would take it away.
+    if (m_framesToOverview < 0 && m_overviewShown && GameManager::Exist()) {
+        CameraController* camera = GameManager::Instance()->GetCameraController();
+        if (camera && OverviewLeft(*camera)) {
+            camera->ChangeCamera(CameraController::VirtualCameraType::OVERVIEW);
+        }
+    }
     if (m_framesToOverview >= 0 && m_framesToOverview-- == 0 && GameManager::Exist()) {
+        m_overviewShown = true;
         if (CameraController* camera = GameManager::Instance()->GetCameraController()) {
             camera->ChangeCamera(CameraController::VirtualCameraType::OVERVIEW);
         }

@@ -37,6 +37,7 @@ private:
     inline static bool s_showOverview = false;
     int m_framesSinceIntro = -1;
     int m_framesToOverview = -1;
+    bool m_overviewShown = false;
     int m_framesOnCompleteScreen = 0;
     bool m_pendingContinue = false;
 };

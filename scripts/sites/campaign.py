@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene import Stage  # noqa: E402
+from scene import Stage, frame  # noqa: E402
 
 ASSETS = "assets"
 B, C, K = "barrels", "cans", "canisters"
@@ -103,7 +103,7 @@ def frozen_lake(s):
     s.still("still", 3.5, 26, [{B: 10}] + STILL_UP)
     s.windmill("windmill", 9.5, 18.5, "still", [{B: 8}] + WIND_UP)
     s.furnace("furnace", 5, 2, [{B: 8, C: 4}] + FURNACE_UP)
-    s.pump("pump", 9.5, 7.5, "furnace", [{C: 4}] + PUMP_UP)
+    s.pump("pump", 8.5, 7.5, "furnace", [{C: 4}] + PUMP_UP)
     s.landmark("Prefabs/Environment/FishingHut", 0, 11, 20)
 
 
@@ -116,7 +116,7 @@ def ice_river(s):
     s.bridge("Bridge", 0, 11, 4.0)
     s.vehicle("train", 5.5, -2.5, barrels=16, cans=10, canisters=6)
     s.furnace("furnace", -4, 2, [{B: 8, C: 4}] + FURNACE_UP)
-    s.pump("pump", 1.5, 3.5, "furnace", [{C: 4}] + PUMP_UP, yaw=0)
+    s.pump("pump", 2, 4, "furnace", [{C: 4}] + PUMP_UP, yaw=0)
     s.station("station", -4, 23)
     s.pipe("pipe_a", -8.5, 19.5, "station", yaw=90)
     s.pipe("pipe_b", -8.5, 28, "station", yaw=90)
@@ -140,7 +140,7 @@ def ice_floes(s):
     s.station("station", -8.5, 23)
     s.pipe("pipe_a", -9.5, 31, "station", yaw=90)
     s.furnace("furnace", 6.5, 24, [{B: 8, C: 4}] + FURNACE_UP)
-    s.pump("pump", 9.5, 29.5, "furnace", [{C: 4}] + PUMP_UP)
+    s.pump("pump", 8.5, 29.5, "furnace", [{C: 4}] + PUMP_UP)
     s.landmark("Prefabs/Environment/FishingHut", 10, -7, 160)
 
 
@@ -219,7 +219,7 @@ def highway(s):
     s.road(0, 17, 60, yaw=90)
     s.vehicle("truck", -6.5, -2.5, barrels=28, cans=16, canisters=6)
     s.furnace("furnace", 5, -1, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 8.5, 5.5, "furnace", [{C: 4}, {C: 6}])
+    s.pump("pump", 7.5, 5.5, "furnace", [{C: 4}, {C: 6}])
     s.still("still", -1, 15, [{B: 10}] + STILL_UP)
     s.windmill("windmill", -7.5, 21, "still", [{B: 8}, {B: 10}], yaw=0)
     s.worker("worker_cans", 8, 10.5, "still", "furnace", [{C: 3}])
@@ -240,11 +240,11 @@ def mesa_steps(s):
     s.rock_wall("MesaNorth", 0, 21.5, 8, 2.4)
     s.vehicle("train", 5.5, -3, barrels=34, cans=20, canisters=10)
     s.furnace("furnace", -4, 0, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 1, 4, "furnace", [{C: 4}, {C: 6}], yaw=0)
+    s.pump("pump", 1.5, 4.5, "furnace", [{C: 4}, {C: 6}], yaw=0)
     s.still("still", -1.5, 13.5, [{B: 10}] + STILL_UP)
     s.worker("worker_cans", -9.5, 4, "still", "furnace", [{C: 3}])
     s.station("station", -7, 28, STATION_UP)
-    s.pipe("pipe_a", -9.5, 21, "station", PIPE_UP, yaw=90)
+    s.pipe("pipe_a", -8.5, 21, "station", PIPE_UP, yaw=90)
     s.station("station_b", 4.5, 27, STATION_UP)
     s.pipe("pipe_c", 9.5, 20, "station_b", PIPE_UP, yaw=90)
     s.worker("worker_barrels", 5, 17, "station_b", "still", [{B: 6}])
@@ -253,7 +253,7 @@ def mesa_steps(s):
 
 def oasis_river(s):
     """A river through the sand, crossed at a ford of planks; upgrades make the far wells pay."""
-    s.site(-10, 10, -10, 36)
+    s.site(-10, 11, -10, 36)
     s.start((0, -8), (0, -5))
     s.water("RiverWest", -6, 15, 8, 3.5)
     s.water("RiverEast", 5, 15, 10, 3.5)
@@ -281,7 +281,7 @@ def polar_lake(s):
     s.hole("HoleB", 3.5, 16, 1.5)
     s.vehicle("truck", -7, -2.5, barrels=32, cans=18, canisters=10)
     s.furnace("furnace", 4.5, -1, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 9.5, 5, "furnace", [{C: 4}, {C: 6}])
+    s.pump("pump", 8.5, 5, "furnace", [{C: 4}, {C: 6}])
     s.still("still", -5.5, 23, [{B: 10}] + STILL_UP)
     s.worker("worker_cans", 9.5, 13, "still", "furnace", [{C: 3}])
     s.station("station", 3, 30, STATION_UP)
@@ -304,14 +304,14 @@ def polar_floes(s):
     s.bridge("BridgeFar", 0, 24, 4.0)
     s.vehicle("helicopter", -7, -2, barrels=32, cans=20, canisters=10)
     s.furnace("furnace", 5, 1.5, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 9.5, 7, "furnace", [{C: 4}, {C: 6}])
+    s.pump("pump", 8.5, 7, "furnace", [{C: 4}, {C: 6}])
     s.still("still", -3, 18.5, [{B: 10}] + STILL_UP)
     s.worker("worker_cans", -9, 5, "still", "furnace", [{C: 3}])
     s.station("station", 2, 32, STATION_UP)
     s.pipe("pipe_a", -4, 32, "station", PIPE_UP)
     s.pipe("pipe_b", -4, 35.5, "station", PIPE_UP)
     s.worker("worker_barrels", 9.5, 18.5, "station", "still", [{B: 6}])
-    s.crates(mystery=[(1, 6.5), (7.5, 28.5)], supply=[(-9, 36.5 - 2), (9.5, 36)], station=(1, 6.5))
+    s.crates(mystery=[(1, 6.5), (6.5, 28.5)], supply=[(-9, 34.5), (6, 16)], station=(1, 6.5))
     s.landmark("Prefabs/Environment/Snowman", 15, 0, 200)
 
 
@@ -323,7 +323,7 @@ def polar_road(s):
     s.hole("Pond", 6, 22, 2.0)
     s.vehicle("train", -6, -2, barrels=34, cans=20, canisters=12)
     s.furnace("furnace", 5, -1, [{B: 8, C: 4}, {B: 10, C: 6}])
-    s.pump("pump", 8.5, 5.5, "furnace", [{C: 4}, {C: 6}])
+    s.pump("pump", 7.5, 5.5, "furnace", [{C: 4}, {C: 6}])
     s.still("still", -1, 14, [{B: 10}] + STILL_UP)
     s.windmill("windmill", -7.5, 19.5, "still", [{B: 8}, {B: 10}], yaw=0)
     s.worker("worker_cans", 8, 10, "still", "furnace", [{C: 3}])
@@ -331,8 +331,181 @@ def polar_road(s):
     s.pipe("pipe_a", -8.5, 38.5, "station", PIPE_UP)
     s.pipe("pipe_b", -8.5, 42, "station", PIPE_UP)
     s.worker("worker_barrels", 7.5, 31, "station", "still", [{B: 6}])
-    s.crates(mystery=[(0, 26), (-6, 6)], supply=[(4, 33)], station=(0, 26))
+    s.crates(mystery=[(0, 26), (-6, 6)], supply=[(2, 33)], station=(0, 26))
     s.landmark("Prefabs/Environment/Signpost", 8.5, -9, 200)
+
+
+# --- levels 2 and 3 (Frost Hollow, Canopy Creek), re-laid -------------------------------------------
+# These stages were played on one shared layout before; their machines keep the data keys (and object
+# ids the workers name) they had, so a save taken mid-stage still finds its machines, and they sell
+# what they sold.
+
+STILL_OLD = [{B: 10}, {B: 16, C: 6}]
+STILL_B_OLD = [{B: 12}, {B: 16, C: 6}]
+WIND_OLD = [{B: 8}, {B: 12}, {B: 14, C: 4}]
+FURNACE_OLD = [{B: 8, C: 4}, {B: 12, C: 6}]
+PUMP_OLD = [{C: 4}, {C: 8}, {C: 8, K: 4}]
+HIRE_CANS = [{C: 3}]
+
+
+def crevasse(s):
+    """A snowfield split lengthwise by a crevasse: the wells on one side, the plant on the other, two
+    snow bridges across it or the long way round its foot."""
+    s.site(-11, 13.5, -10, 30)
+    s.start((0, -8), (0, -5))
+    s.water("CrevasseSouth", 0, 6.5, 2.4, 9)
+    s.bridge("BridgeSouth", 0, 12.5, 3.6, yaw=90)
+    s.water("CrevasseMid", 0, 19, 2.4, 10)
+    s.bridge("BridgeNorth", 0, 25.5, 3.6, yaw=90)
+    s.water("CrevasseNorth", 0, 28.5, 2.4, 3)
+    s.vehicle("truck", 7, -2.5, barrels=16, cans=12)
+    s.station("oilStation", -7, 16, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 6, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 20.5, "oilStation")
+    s.pipe("oil_pipe_c", -6, 24, "oilStation")
+    s.still("still", 6, 8, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", 10, 15, "still", WIND_OLD)
+    s.worker("worker_barrels", 3.5, 20, "oilStation", "still")
+    s.crates(mystery=[(-6, 2), (7, 21)], supply=[(-9, -4), (9, 28)])
+    s.landmark("Prefabs/Environment/IceSpikes", 0, 31.5, 0, 1.2)
+
+
+def frozen_delta(s):
+    """A frozen river fans out into a delta: its arms are ice to walk on, but open leads in them send
+    the walk round."""
+    s.site(-11, 13, -10, 32)
+    s.start((0, -8), (0, -5))
+    ice, rim = s.theme["ice"], s.theme["iceEdge"]
+    s.floor(7, 26, 4, 12, ice, rim)
+    s.floor(-3, 19, 16, 2.6, ice, rim)
+    s.floor(7, 12, 3, 14, ice, rim)
+    s.floor(10.8, 19, 4.4, 2.6, ice, rim)
+    s.hole("LeadWest", -7.5, 19, 1.2)
+    s.hole("LeadMiddle", 1, 19, 1.1)
+    s.hole("LeadSouth", 7, 6.5, 1.0)
+    s.hole("LeadNorth", 8, 24, 1.1)
+    s.vehicle("train", -6, -2)
+    s.furnace("furnace", 5, 0, FURNACE_OLD)
+    s.worker("worker_cans", 10.5, 5, "still", "furnace", HIRE_CANS)
+    s.still("still", 2, 13, STILL_OLD, key="distillation")
+    s.station("oilStation", -5, 25, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 16, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 30, "oilStation")
+    s.pipe("oil_pipe_c", 2, 28.5, "oilStation")
+    s.worker("worker_barrels", -8, 10, "oilStation", "still")
+    s.crates(mystery=[(-3, 4), (9, 21)], supply=[(-9, 4), (9, 30.5)])
+    s.landmark("Prefabs/Environment/FishingHut", 14.5, 12, 270)
+
+
+def plateau(s):
+    """A plateau with two ramps up its cliff: the wells and the plant on top, the furnace below."""
+    s.site(-11, 12, -10, 34)
+    s.start((0, -8), (0, -5))
+    s.floor(0.5, 24.4, 23, 19.2, s.theme["ground"], s.theme["edge"])
+    s.rock_wall("CliffWest", -4, 14, 8, 2.4)
+    s.rock_wall("CliffEast", 7.5, 14, 9, 2.4)
+    s.floor(-9.5, 14, 3, 2.4, s.theme["edge"], s.theme["edge"])
+    s.floor(1.5, 14, 3, 2.4, s.theme["edge"], s.theme["edge"])
+    s.vehicle("helicopter", -7, -3)
+    s.furnace("furnace", 4, 1, FURNACE_OLD)
+    s.pump("pump_a", 9, 6.5, "furnace", PUMP_OLD)
+    s.worker("worker_cans", -1, 8, "still", "furnace", HIRE_CANS)
+    s.still("still", 0, 19, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", 7, 23.5, "still", WIND_OLD)
+    s.station("oilStation", -5, 29, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 22, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 32.5, "oilStation")
+    s.pipe("oil_pipe_c", 3, 31, "oilStation")
+    s.worker("worker_barrels", 2.5, 26, "oilStation", "still")
+    s.crates(mystery=[(-6, 5.5), (8, 29)], supply=[(-9, 10.5), (7.5, 11)])
+    s.landmark("Prefabs/Environment/Snowman", -14, 4, 30)
+
+
+JUNGLE_TREES = ["Prefabs/Environment/Palm", "Prefabs/Environment/Bush", "Prefabs/Environment/Fern"]
+
+
+def clearing(s):
+    """A clearing ringed by thickets, a grove standing in its middle: the two stations stand
+    on either side of it."""
+    s.site(-12, 12, -10, 30)
+    s.start((0, -8), (0, -5))
+    s.grove("GroveWest", -10.5, 14.5, 2.5, 6, JUNGLE_TREES)
+    s.grove("GroveMiddle", 1, 14, 3, 2.5, JUNGLE_TREES)
+    s.grove("GroveEast", 10.5, 3, 2.5, 5, JUNGLE_TREES)
+    s.grove("GroveNorth", -8, 28, 5, 3, JUNGLE_TREES)
+    s.grove("GroveNorthEast", 10.5, 27, 2.5, 5, JUNGLE_TREES)
+    s.vehicle("train", -7, -2)
+    s.still("still", 2, 4, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", 8, 9.5, "still", WIND_OLD)
+    s.station("oilStation", -6, 15, key="oil_station")
+    s.pipe("oil_pipe_a", -10, 7, "oilStation")
+    s.pipe("oil_pipe_b", -10, 20, "oilStation")
+    s.station("oilStation2", 3, 23, key="oil_station_b")
+    s.pipe("oil_pipe_c", -3, 27.5, "oilStation2")
+    s.pipe("oil_pipe_d", 9.5, 17, "oilStation2", yaw=180)
+    s.worker("worker_barrels", -2, 9, "oilStation", "still")
+    s.crates(mystery=[(5, -5), (-3, 23)], supply=[(-9, 25), (-9.5, 4.5)])
+
+
+def riverbank(s):
+    """The river runs down the east side; a jetty reaches out into it, and the pump stands at its end."""
+    s.site(-11, 14, -10, 32)
+    s.start((0, -8), (0, -5))
+    s.water("RiverSouth", 11.5, 0.75, 5, 21.5)
+    s.water("RiverNorth", 11.5, 23.25, 5, 17.5)
+    s.bridge("Jetty", 11.5, 13, 5.0, yaw=90)
+    s.vehicle("truck", -6, -3)
+    s.still("still", -3, 3, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", -6.5, 8.5, "still", WIND_OLD, yaw=0)
+    s.furnace("furnace", 4.5, 10, FURNACE_OLD)
+    s.pump("pump_a", 11, 13, "furnace", PUMP_OLD)
+    s.worker("worker_cans", 7, 2, "still", "furnace", HIRE_CANS)
+    s.station("oilStation", -5, 18, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 11.5, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 23, "oilStation")
+    s.station("oilStation2", 0, 27, key="oil_station_b")
+    s.pipe("oil_pipe_c", -7, 30.5, "oilStation2")
+    s.pipe("oil_pipe_d", 7.5, 20, "oilStation2", yaw=180)
+    s.worker("worker_barrels", 2, 14.5, "oilStation", "still")
+    s.crates(mystery=[(-1.5, 8)], supply=[(3, -4), (-9.5, 27.5)])
+    s.landmark("Prefabs/Environment/Reeds", 16, 6, 0, 1.3)
+
+
+def terraces(s):
+    """Three terraces climbing the hill: stairs in the middle of the lower step, at both ends of the
+    upper one."""
+    s.site(-12, 12, -10, 42.5)
+    s.start((0, -8), (0, -5))
+    s.floor(0, 18, 24, 12.4, s.theme["floor"], s.theme["edge"])
+    s.floor(0, 33.75, 24, 17.5, s.theme["edge"], s.theme["edge"])
+    s.rock_wall("TerraceLowWest", -6.75, 11, 10.5, 1.6)
+    s.rock_wall("TerraceLowEast", 6.75, 11, 10.5, 1.6)
+    s.rock_wall("TerraceHigh", 0, 25, 16, 1.6)
+    s.vehicle("helicopter", -8, -3)
+    s.furnace("furnace", 4, 1, FURNACE_OLD)
+    s.pump("pump_a", 9, 6.5, "furnace", PUMP_OLD)
+    s.worker("worker_cans", -1, 8, "still", "furnace", HIRE_CANS)
+    s.still("still", -5, 16, STILL_OLD, key="distillation")
+    s.windmill("windmill_a", -9.5, 22, "still", WIND_OLD, yaw=0)
+    s.still("still2", 4, 20, STILL_B_OLD, key="distillation_b")
+    s.station("oilStation", -5, 33.5, key="oil_station")
+    s.pipe("oil_pipe_a", -9.5, 37, "oilStation")
+    s.pipe("oil_pipe_b", -9.5, 40.5, "oilStation")
+    s.pipe("oil_pipe_e", -1, 28.5, "oilStation")
+    s.station("oilStation2", 5, 36, key="oil_station_b")
+    s.pipe("oil_pipe_c", 10.5, 30.5, "oilStation2", yaw=180)
+    s.pipe("oil_pipe_d", -1, 40, "oilStation2")
+    s.worker("worker_barrels", -9.5, 29, "oilStation", "still")
+    s.worker("worker_barrels_b", 4.5, 28, "oilStation2", "still2")
+    s.crates(mystery=[(-6, 5.5), (8, 15)], supply=[(-9.5, 1.5)])
+
+
+# Re-laid stages: (scene, theme, stage number, plan). Their level data, names and goals stay as they were.
+RELAID = [
+    ("Snow_Stage1", "snow", 1, crevasse), ("Snow_Stage2", "snow", 2, frozen_delta),
+    ("Snow_Stage3", "snow", 3, plateau), ("Jungle_Stage1", "jungle", 1, clearing),
+    ("Jungle_Stage2", "jungle", 2, riverbank), ("Jungle_Stage3", "jungle", 3, terraces),
+]
 
 
 # The levels in play order: (key, file, theme, palette, name, stage pars, stages).
@@ -348,6 +521,42 @@ LEVELS = [
     ("polar", "Polar", "snow", "Snow", "Polar Reach", [290, 310, 330],
      [polar_lake, polar_floes, polar_road]),
 ]
+
+
+# The desert stages keep their hand-made layout (the first lesson's steps name its objects); they only
+# get shots of their own: the overview holds the whole walkable site, the end shot the vehicle.
+FRAMED = ["Desert_Stage1", "Desert_Stage2", "Desert_Stage3"]
+
+
+def frame_stage(scene):
+    path = os.path.join(ASSETS, f"scenes/{scene}.json")
+    data = json.load(open(path))
+    found = {}
+
+    def visit(obj):
+        for c in obj.get("components", []):
+            if c["type"] == "NavMeshGround":
+                found["ground"] = (obj["position"], c["m_size"])
+        if obj.get("name") == "Vehicle":
+            found["vehicle"] = obj["position"]
+        if obj.get("name") == "Gameplay":
+            found["gameplay"] = obj
+        for child in obj.get("children", []):
+            visit(child)
+
+    for obj in data["objects"]:
+        visit(obj)
+    (gx, _, gz), (w, _, d) = found["ground"]
+    # The hand-made sites run their floor past the walkable ground, most of all at the near edge.
+    overview = frame(gx - w / 2 - 1.5, gx + w / 2 + 1.5, gz - d / 2 - 3, gz + d / 2 + 1.5)
+    vx, _, vz = found["vehicle"]
+    shots = {"name": "CameraShots",
+             "components": [{"type": "StageCameraShots", "m_end": "endShot", "m_overview": "overviewShot"}],
+             "children": [{"name": "Overview", "id": "overviewShot", **overview},
+                          {"name": "End", "id": "endShot", "position": [vx, 24, vz - 16], "rotation": [52, 0, 0]}]}
+    gameplay = found["gameplay"]
+    gameplay["children"] = [c for c in gameplay["children"] if c.get("name") != "CameraShots"] + [shots]
+    return data
 
 
 def build(check_only):
@@ -379,6 +588,21 @@ def build(check_only):
                   {"type": "ClientLevelData", "m_paletteData": f"Levels/Palettes/{palette}", "m_levelNames": [name],
                    "m_themeType": Stage(stem, theme, "", 0).theme["index"], "m_stageParSeconds": pars})
         order["levels"].append({"clientId": key, "scenes": scenes, "m_customData": f"Levels/{stem}"})
+    for scene, theme, number, plan in RELAID:
+        # The old keys were numbered by the stage alone ("s2_furnace"), whatever the level.
+        s = Stage(scene, theme, f"s{number}", seed=sum(map(ord, scene)))
+        plan(s)
+        found = s.problems()
+        for line in found:
+            print(f"{scene}: {line}")
+        bad += len(found)
+        s.scatter(26, margin=2.5)
+        if not check_only:
+            write(f"scenes/{scene}.json", s.to_json())
+    for scene in FRAMED:
+        framed = frame_stage(scene)
+        if not check_only:
+            write(f"scenes/{scene}.json", framed)
     if not check_only:
         write("resources/Levels/LevelOrder.json", order)
     return bad

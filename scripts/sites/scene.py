@@ -72,8 +72,12 @@ ZONES = {
     "truck": [(0, -4.6, 1.2, 1.2), (0, 0, 0.9, 2.2)],
     "train": [(2.6, -1.0, 1.2, 1.2), (0, -3.0, 0.9, 3.5)],
     "helicopter": [(3.6, -1.0, 1.2, 1.2), (0, -1.2, 1.0, 2.3)],
-    "drop": [(0, -0.9, 1.3, 2.1)],
+    # A crate lands on the pad and spills its goods beside it, where the worker picks them up.
+    "drop": [(0, -0.9, 1.3, 2.1), (2.5, -1.2, 1.2, 1.2)],
 }
+# Where a built thing sells its next levels from, since its own pad lies under it (dx, dz, half size).
+UPGRADE_SPOTS = {"station": (0, -2.5, 0.6), "still": (0, -1.5, 0.6), "furnace": (0, -2.0, 0.6),
+                 "pipe": (0.2, -1.45, 0.6), "windmill": (0, -1.2, 0.6), "pump": (-1.8, 0, 0.6)}
 # The solid body each kind stands on once built, from its origin (unturned): (dx, dz, half width,
 # half depth). Nobody walks through it, so no other zone may lie in it.
 BODIES = {"station": (0, 0, 2.7, 1.9), "still": (0, 0, 1.7, 1.2), "furnace": (0, 0, 1.8, 1.4),
@@ -119,6 +123,7 @@ class Stage:
         self.decor = []     # looks without anything solid
         self.gameplay = []
         self.zones = []     # (label, x, z, hx, hz)
+        self.spots = []     # upgrade spots: (label, x, z, hx, hz)
         self.bodies = []    # (label, x, z, hx, hz)
         self.rope_ends = []  # (label, x, z) where each extension's rope end rests
         self.ropes = []     # (label, the extension's origin, machine label)
@@ -169,6 +174,21 @@ class Stage:
                           "rotation": [0, round(self.rng.uniform(0, 360), 1), 0], "scale": s})
         self.solid(name, x, z, w, d, looks, yaw)
 
+    def grove(self, name, x, z, w, d, trees):
+        """A thicket nobody walks through: the given tree props packed on a low mound."""
+        t = self.theme
+        looks = [mesh("Mound", [0, 0.1, 0], "RoundedBox", t["wallTop"], m_size=[w, 0.2, d], m_radius=0.1,
+                      m_castShadows=False)]
+        across, deep = max(1, int(w / 1.8)), max(1, int(d / 1.8))
+        for i in range(across):
+            for j in range(deep):
+                looks.append({"name": f"Tree{i}_{j}", "template": self.rng.choice(trees),
+                              "position": [round(((i + 0.5) / across - 0.5) * w + self.rng.uniform(-0.3, 0.3), 2), 0.2,
+                                           round(((j + 0.5) / deep - 0.5) * d + self.rng.uniform(-0.3, 0.3), 2)],
+                              "rotation": [0, round(self.rng.uniform(0, 360), 1), 0],
+                              "scale": round(self.rng.uniform(0.9, 1.25), 2)})
+        self.solid(name, x, z, w, d, looks, height=1.0)
+
     def water(self, name, x, z, w, d, yaw=0):
         """Open water: it cannot be walked, so the way across is a bridge or round its end."""
         t = self.theme
@@ -216,6 +236,14 @@ class Stage:
 
     # --- things to build --------------------------------------------------------------------------
 
+    def _upgrade_spot(self, kind, label, x, z, levels, yaw=0):
+        """Only what sells a level beyond its first is ever paid at its upgrade spot."""
+        if not levels or len(levels) < 2:
+            return
+        dx, dz, h = UPGRADE_SPOTS[kind]
+        tx, tz = turned(dx, dz, yaw)
+        self.spots.append((label, x + tx, z + tz, h, h))
+
     def _zones(self, kind, label, x, z, yaw=0):
         if kind in BODIES:
             dx, dz, hx, hz = BODIES[kind]
@@ -239,28 +267,35 @@ class Stage:
         self.gameplay.append(obj)
         return obj
 
-    def station(self, ident, x, z, levels=None):
-        over = {"CentralOilStation": {"m_machineID": f"{self.prefix}_{ident}"}}
+    def key(self, ident, key):
+        """A data key: what a save files the thing under. An older stage keeps its keys when re-laid."""
+        return f"{self.prefix}_{key or ident}"
+
+    def station(self, ident, x, z, levels=None, key=None):
+        over = {"CentralOilStation": {"m_machineID": self.key(ident, key)}}
         if levels is not None:
             over["PurchaseArea:PurchaseArea"] = {"m_purchasesAreaDataMultiple": level_list([{}] + levels)}
         self._object(camel(ident), "Prefabs/Machines/CentralOilStation", x, z, over, ident=ident)
         self.machines[ident] = ("station", x, z)
         self._zones("station", ident, x, z)
+        self._upgrade_spot("station", ident, x, z, None if levels is None else [{}] + levels)
         self.keep_clear.append((x, z, 2.6, 2.0))
 
-    def still(self, ident, x, z, levels):
-        over = {"DistillationPlant": {"m_machineID": f"{self.prefix}_{ident}"},
+    def still(self, ident, x, z, levels, key=None):
+        over = {"DistillationPlant": {"m_machineID": self.key(ident, key)},
                 "PurchaseArea:PurchaseArea": {"m_purchasesAreaDataMultiple": level_list(levels)}}
         self._object(camel(ident), "Prefabs/Machines/DistillationPlant", x, z, over, ident=ident)
         self.machines[ident] = ("still", x, z)
         self._zones("still", ident, x, z)
+        self._upgrade_spot("still", ident, x, z, levels)
 
-    def furnace(self, ident, x, z, levels):
-        over = {"FurnaceStation": {"m_machineID": f"{self.prefix}_{ident}"},
+    def furnace(self, ident, x, z, levels, key=None):
+        over = {"FurnaceStation": {"m_machineID": self.key(ident, key)},
                 "PurchaseArea:PurchaseArea": {"m_purchasesAreaDataMultiple": level_list(levels)}}
         self._object(camel(ident), "Prefabs/Machines/FurnaceStation", x, z, over, ident=ident)
         self.machines[ident] = ("furnace", x, z)
         self._zones("furnace", ident, x, z)
+        self._upgrade_spot("furnace", ident, x, z, levels)
 
     def _extension(self, kind, template, component, ident, x, z, machine, levels, yaw):
         over = {component: {"m_extensionID": f"{self.prefix}_{ident}"}}
@@ -268,6 +303,7 @@ class Stage:
             over["PurchaseArea:PurchaseArea"] = {"m_purchasesAreaDataMultiple": level_list(levels)}
         self._object(camel(ident), template, x, z, over, yaw=yaw)
         self._zones(kind, ident, x, z, yaw)
+        self._upgrade_spot(kind, ident, x, z, levels, yaw)
         ex, ez = turned(*ROPE_END[kind], yaw)
         self.ropes.append((ident, (x, z), machine))
         self.rope_ends.append((ident, x + ex, z + ez))
@@ -343,6 +379,12 @@ class Stage:
             for b, bx, bz, bhx, bhz in self.zones[i + 1:]:
                 if a != b and abs(ax - bx) < ahx + bhx and abs(az - bz) < ahz + bhz:
                     found.append(f"{a} and {b}: zones overlap at ({ax:.1f}, {az:.1f}) and ({bx:.1f}, {bz:.1f})")
+        for a, ax, az, ahx, ahz in self.spots:
+            if ax - ahx < xmin - 0.01 or ax + ahx > xmax + 0.01 or az - ahz < zmin - 0.01 or az + ahz > zmax + 0.01:
+                found.append(f"{a}: its upgrade spot at ({ax:.1f}, {az:.1f}) sticks out of the site")
+            for b, bx, bz, bhx, bhz in self.zones + self.bodies:
+                if a != b and abs(ax - bx) < ahx + bhx and abs(az - bz) < ahz + bhz:
+                    found.append(f"{a}: its upgrade spot at ({ax:.1f}, {az:.1f}) lies against {b}")
         for b, bx, bz, bhx, bhz in self.bodies:
             for a, ax, az, ahx, ahz in self.zones:
                 if a != b and abs(ax - bx) < bhx + BODY_MARGIN and abs(az - bz) < bhz + BODY_MARGIN:
@@ -527,7 +569,7 @@ def mesh(name, position, shape, colour, **fields):
 
 
 def camel(ident):
-    return "".join(part.capitalize() for part in ident.split("_"))
+    return "".join(part[:1].upper() + part[1:] for part in ident.split("_"))
 
 
 HUD = json.loads("""{"name": "Hud", "id": "hud", "layer": "UI", "components": [

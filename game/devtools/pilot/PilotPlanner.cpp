@@ -191,8 +191,11 @@ bool Planner::WorthHiring(const StageView& view, const PurchaseInfo& hire) {
     if (hire.paidInPart) {
         return true;
     }
+    // What the stage still wants is judged from what will be paid: upgrades passed over stay on the
+    // site all stage and would otherwise seem to want goods for ever.
     StageView withoutHires = view;
-    std::erase_if(withoutHires.purchases, [](const PurchaseInfo& p) { return p.hireMakes >= 0; });
+    std::erase_if(withoutHires.purchases,
+                  [&view](const PurchaseInfo& p) { return p.hireMakes >= 0 || !WorthUpgrading(view, p); });
     auto ready = [&view](int type) {
         int n = view.worker.carried[type];
         for (const OutputInfo& o : view.outputs) {

@@ -116,7 +116,7 @@ TEST_F(CameraFlowTest, DrillingIsFilmedWithTheDrillShotThenTheFollowShot) {
 }
 
 // A stage that frames the rig's shots for its own site moves them there while it stands and puts them
-// back when it goes; a stage without a framing films from the rig's own shots.
+// back when it goes.
 TEST_F(CameraFlowTest, AStagesOwnFramingMovesTheShotsAndPutsThemBack) {
     using Type = CameraController::VirtualCameraType;
     auto overviewAt = [] {
@@ -127,28 +127,35 @@ TEST_F(CameraFlowTest, AStagesOwnFramingMovesTheShotsAndPutsThemBack) {
         }
         return engine::Vec3(-1000, -1000, -1000);
     };
+    // Films from the stage's point while the framing stands; returns where the shot goes without it.
+    auto framedThenPutBack = [&](const char* stage) {
+        Frames(1);
+        StageCameraShots* framing = m_world->FindObjectOfType<StageCameraShots>();
+        EXPECT_NE(framing, nullptr) << stage << " frames its own site";
+        if (!framing) {
+            return engine::Vec3(-1000, -1000, -1000);
+        }
+        const engine::Transform* point = framing->PointFor(Type::OVERVIEW);
+        EXPECT_NE(point, nullptr) << stage;
+        const engine::Vec3 framed = point ? point->GetPosition() : engine::Vec3();
+        EXPECT_LT(engine::Vec3::Distance(overviewAt(), framed), 1e-3f) << stage;
+        engine::Destroy(framing->GetGameObject());
+        Frames(1);
+        const engine::Vec3 rig = overviewAt();
+        EXPECT_GT(engine::Vec3::Distance(framed, rig), 1.0f) << stage << ": a framing that moves nothing";
+        return rig;
+    };
     StartMain(0, 0);
     ASSERT_TRUE(RunUntilGenerated());
-    ASSERT_EQ(m_world->FindObjectOfType<StageCameraShots>(), nullptr)
-        << "the first stage uses the rig's shots";
-    const engine::Vec3 rig = overviewAt();
+    const engine::Vec3 rig = framedThenPutBack("the first stage");
     ASSERT_GT(rig.y, -1000.0f) << "the main scene has an overview shot";
 
     TearDown();
     SetUp();
     StartMain(3, 0);
     ASSERT_TRUE(RunUntilGenerated());
-    Frames(1);
-    StageCameraShots* framing = m_world->FindObjectOfType<StageCameraShots>();
-    ASSERT_NE(framing, nullptr) << "the fourth level's first stage frames its own site";
-    const engine::Transform* point = framing->PointFor(Type::OVERVIEW);
-    ASSERT_NE(point, nullptr);
-    EXPECT_LT(engine::Vec3::Distance(overviewAt(), point->GetPosition()), 1e-3f);
-    EXPECT_GT(engine::Vec3::Distance(point->GetPosition(), rig), 1.0f) << "a framing that moves nothing";
-
-    engine::Destroy(framing->GetGameObject());
-    Frames(1);
-    EXPECT_LT(engine::Vec3::Distance(overviewAt(), rig), 1e-3f) << "the shot is back where the rig had it";
+    EXPECT_LT(engine::Vec3::Distance(framedThenPutBack("the fourth level's first stage"), rig), 1e-3f)
+        << "the shot is back where the rig had it";
 }
 
 } // namespace

@@ -132,14 +132,18 @@ TEST_F(ShippedContentTest, AMissingConfigParamsAssetIsReported) {
 TEST_F(ShippedContentTest, TwoObjectsOfAStageSharingADataKeyAreRejected) {
     const std::string stationID = IdOf("Jungle_Stage3", "OilStation", "CentralOilStation", "m_machineID");
     ASSERT_FALSE(stationID.empty());
-    // The still's purchases would be restored from the station's records.
+    // The still's purchases would be restored from the station's records. The still stands before the
+    // station in the file, so the station is the one named as repeating a key.
     Override("Jungle_Stage3", "Still", "DistillationPlant", "m_machineID", stationID);
     const std::vector<std::string> lines = Check();
     ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-    EXPECT_NE(lines[0].find("scenes/Jungle_Stage3.json: Jungle_Stage3_Site/Gameplay/Still: DistillationPlant "
-                            "field m_machineID: data key \"" +
-                            stationID + "\" is also the key of Jungle_Stage3_Site/Gameplay/OilStation"),
-              std::string::npos)
+    EXPECT_NE(
+        lines[0].find("scenes/Jungle_Stage3.json: Jungle_Stage3_Site/Gameplay/OilStation: CentralOilStation "
+                      "field m_machineID: data key \"" +
+                      stationID +
+                      "\" is also the key of Jungle_Stage3_Site/Gameplay/Still "
+                      "(DistillationPlant field m_machineID)"),
+        std::string::npos)
         << lines[0];
 }
 

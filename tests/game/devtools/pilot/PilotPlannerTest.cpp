@@ -311,6 +311,26 @@ TEST(PilotPlannerHiring, AWorkerIsHiredOnlyWhereItWillCarryMoreThanItCosts) {
         ExpectPaysAt(view, 3, c.hired, c.name);
     }
 }
+// An upgrade the pilot passes over stays on the site wanting barrels all stage; only one it will pay
+// for keeps the worker from taking the barrels away.
+TEST(PilotPlannerHiring, OnlyUpgradesThatWillBePaidHoldAHireBack) {
+    for (const bool upgradeWorthPaying : {false, true}) {
+        StageView view = WorkerAt({0, 0, 0}, {4, 0, 0});
+        view.purchases.push_back(Area({12, 0, 0}, {0, 8, 0}, true));
+        view.inputs.push_back(Input({-6, 0, 0}, BARREL, CAN));
+        pilot::PurchaseInfo upgrade = Area({-3, 0, 8}, {20, 0, 0});
+        upgrade.upgrade = true;
+        view.vehicleTotal = upgradeWorthPaying ? 60 : 8;
+        view.purchases.push_back(upgrade);
+        pilot::PurchaseInfo hire = Area({3, 0, 0}, {4, 0, 0});
+        hire.hireCarries = BARREL;
+        hire.hireMakes = CAN;
+        view.purchases.push_back(hire);
+        EXPECT_EQ(Planner::WorthHiring(view, view.purchases.back()), !upgradeWorthPaying)
+            << (upgradeWorthPaying ? "an upgrade to be paid" : "an upgrade passed over");
+    }
+}
+
 namespace {
 
 TEST(PilotPlannerUpgrades, AnUpgradeIsBoughtOnlyWhileUpgradesStaySmallBesideTheGoal) {
