@@ -38,14 +38,20 @@ void Button::OnPointerDown(const PointerEventData& e) {
 }
 
 void Button::OnPointerUp(const PointerEventData& e) {
+    m_releasedPointer = -1;
     if (e.pointerId == m_pressPointer) {
         m_pressPointer = -1;
+        m_releasedPointer = e.pointerId;
         RefreshFeedback();
     }
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) {
+void Button::OnPointerClick(const PointerEventData& e) {
+    // Only the release of a press this button took: a finger that went down while it could not be
+    // pressed (a pop-up still opening under a walk) must not choose anything.
+    const bool taken = e.pointerId == m_releasedPointer;
+    m_releasedPointer = -1;
+    if (taken && IsInteractable()) {
         m_onClick.Invoke();
     }
 }
@@ -56,12 +62,14 @@ void Button::LateUpdate() {
 
 void Button::OnDisable() {
     m_pressPointer = -1;
+    m_releasedPointer = -1;
     ApplyLook(Color::White(), 1.0f);
 }
 
 void Button::RefreshFeedback() {
     if (!IsInteractable()) {
         m_pressPointer = -1;
+        m_releasedPointer = -1;
         ApplyLook(m_disabledTint, 1.0f);
     } else if (IsPressed()) {
         ApplyLook(m_pressedTint, m_pressedScale);

@@ -1,7 +1,8 @@
 #pragma once
-// A pressable element: runs its click listeners when a press on it is released over it, and shows
-// the press by tinting and shrinking its target graphic (the graphic on its own object unless
-// set). Not interactable (itself, or through a canvas group above) it greys out and ignores clicks.
+// A pressable element: runs its click listeners when a press it took (made while it could be
+// pressed) is released over it, and shows the press by tinting and shrinking its target graphic
+// (the graphic on its own object unless set). Not interactable (itself, or through a canvas group
+// above) it greys out and ignores clicks.
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiComponent.h"
@@ -53,6 +54,7 @@ private:
     Handle<Graphic> m_targetGraphic;
     UiEvent m_onClick;
     int m_pressPointer = -1;
+    int m_releasedPointer = -1; // the press just lifted, until its click is decided
 };
 
 } // namespace engine::ui

@@ -21,9 +21,11 @@
 #include "game/services/Trellis.h"
 
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 WC_REGISTER_COMPONENT(GameManager);
+WC_DATA_KEY_FIELDS(GameManager, "m_stageTimeID");
 
 using Screens = GameScreenManager::ScreenID;
 
@@ -59,6 +61,7 @@ void GameManager::Fields(engine::FieldSet& f) {
     f.Field("m_barrelMaterialsData", m_barrelMaterialsPath);
     f.Field("m_environmentColourData", m_environmentColourPath);
     f.Field("m_canvas", m_canvas);
+    f.Field("m_stageTimeID", m_stageTimeID);
 }
 
 void GameManager::Init() {
@@ -110,6 +113,9 @@ void GameManager::StartGame() {
     Corvane::RecordNewPlay();
     GameScreenManager::ReplaceScreen(Screens::GAME_SCREEN, false);
     m_levelStartTime = RoundedGameTime();
+    m_stageTimeBefore = LoadStagePlayTime();
+    m_stageTimeSaved = m_stageTimeBefore;
+    m_stageTimeFinal = -1;
     m_playing = true;
     GameplayEvents::SendGameStartedEvent();
 }
@@ -124,11 +130,54 @@ int GameManager::GetLevelTime() const {
     return RoundedGameTime() - m_levelStartTime;
 }
 
+int GameManager::GetStagePlayTime() const {
+    if (m_stageTimeFinal >= 0) {
+        return m_stageTimeFinal;
+    }
+    return m_playing ? m_stageTimeBefore + GetLevelTime() : m_stageTimeBefore;
+}
+
+void GameManager::Update() {
+    if (!IsPlaying() || m_stageTimeID.empty()) {
+        return;
+    }
+    const int seconds = GetStagePlayTime();
+    if (seconds != m_stageTimeSaved) {
+        SaveStagePlayTime(seconds);
+    }
+}
+
+int GameManager::LoadStagePlayTime() const {
+    if (m_stageTimeID.empty()) {
+        return 0;
+    }
+    const nlohmann::json record =
+        nlohmann::json::parse(HybridSaveManager::GetSavedJsonFromKey(m_stageTimeID), nullptr, false);
+    if (!record.is_object() || record.value("stage", -1) != LevelManager::CurrentStage()) {
+        return 0;
+    }
+    const auto seconds = record.find("seconds");
+    if (seconds == record.end() || !seconds->is_number_integer()) {
+        return 0;
+    }
+    // A damaged count starts the stage's clock afresh rather than rating it on nonsense.
+    constexpr std::int64_t MOST = 100LL * 24 * 3600;
+    const std::int64_t value = seconds->get<std::int64_t>();
+    return value >= 0 && value <= MOST ? static_cast<int>(value) : 0;
+}
+
+void GameManager::SaveStagePlayTime(int seconds) {
+    m_stageTimeSaved = seconds;
+    const nlohmann::json record = {{"stage", LevelManager::CurrentStage()}, {"seconds", seconds}};
+    HybridSaveManager::SaveJsonUsingKey(m_stageTimeID, record.dump());
+}
+
 void GameManager::StageComplete() {
     if (m_stageCompleted || IsStageLoading()) {
         GameLog("stage completion ignored: the stage is already complete or not loaded");
         return;
     }
+    m_stageTimeFinal = GetStagePlayTime();
     m_stageCompleted = true;
     LevelManager* levels = LevelManager::Exist() ? LevelManager::Instance() : nullptr;
     // Decided before the counters move.

@@ -35,6 +35,10 @@ public:
     void SendStartGameEvent();
     // Whole seconds of game time since StartGame.
     int GetLevelTime() const;
+    // Whole seconds the current stage has been played, in this run and the earlier ones (kept in the
+    // save as the stage goes, so quitting and relaunching does not set the clock back); it stops
+    // when the stage is complete.
+    int GetStagePlayTime() const;
 
     // Flow state, for screens and tools.
     bool IsStageLoading() const { return m_stageLoading || m_stageUnloading; }
@@ -87,6 +91,8 @@ public:
     const std::vector<ResourceItemData*>& GetAllResourceDatas() const { return m_allResourceDatas; }
 
     void Start() override;
+    // Keeps the stage's play time in the save, once a second.
+    void Update() override;
     void Fields(engine::FieldSet& f) override;
 
 protected:
@@ -96,6 +102,9 @@ private:
     void LoadCurrentStage();
     void OnStageLoaded();
     void OnStageUnloaded();
+    // The seconds an earlier run played the current stage: 0 for another stage's record or none.
+    int LoadStagePlayTime() const;
+    void SaveStagePlayTime(int seconds);
 
     std::string m_barrelMaterialsPath;
     std::string m_environmentColourPath;
@@ -112,6 +121,11 @@ private:
     engine::Handle<engine::Component> m_levelFTUEController;
     int m_oilDeposits = 0;
     int m_levelStartTime = 0;
+    // The per-level record of the stage's play time: {"stage": index, "seconds": n}.
+    std::string m_stageTimeID = "stage_play_time";
+    int m_stageTimeBefore = 0;
+    int m_stageTimeSaved = -1;
+    int m_stageTimeFinal = -1; // set at completion
 
     bool m_stageLoading = false;
     bool m_stageUnloading = false;

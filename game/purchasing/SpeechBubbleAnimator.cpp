@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/components/CameraComponent.h"
 #include "game/util/animation/AnimatorHelper.h"
+#include "game/util/widgets/TopBandPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ void SpeechBubbleAnimator::Fields(engine::FieldSet& f) {
     f.Field("m_liftWhenNear", m_liftWhenNear);
     f.Field("m_tailBelow", m_tailBelow);
     f.Field("m_headHeight", m_headHeight);
+    f.Field("m_topAbove", m_topAbove);
 }
 
 void SpeechBubbleAnimator::Awake() {
@@ -41,7 +43,7 @@ float SpeechBubbleAnimator::LiftTarget() const {
     const float head =
         camera->WorldToScreenPoint(stander->GetPosition() + engine::Vec3(0, m_headHeight, 0)).y;
     // The bubble faces the camera, so its tail hangs along the camera's down.
-    const engine::Vec3 tailAtRest = GetTransform()->GetPosition() - engine::Vec3(0, m_lift, 0) -
+    const engine::Vec3 tailAtRest = GetTransform()->GetPosition() - engine::Vec3(0, m_shown, 0) -
                                     camera->GetTransform()->Up() * m_tailBelow;
     auto clears = [&](float lift) {
         return camera->WorldToScreenPoint(tailAtRest + engine::Vec3(0, lift, 0)).y >= head;
@@ -61,22 +63,58 @@ float SpeechBubbleAnimator::LiftTarget() const {
     return high;
 }
 
+float SpeechBubbleAnimator::BandLimit(float lift) const {
+    const engine::CameraComponent* camera = engine::CameraComponent::Main();
+    float band = 0;
+    if (!camera || !TopBandPanel::LowestEdge(band)) {
+        return lift;
+    }
+    // The top of the bubble, in its plane along the camera's up; screen y grows upwards.
+    const engine::Vec3 topAtRest = GetTransform()->GetPosition() - engine::Vec3(0, m_shown, 0) +
+                                   camera->GetTransform()->Up() * m_topAbove;
+    auto under = [&](float y) {
+        const engine::Vec3 s = camera->WorldToScreenPoint(topAtRest + engine::Vec3(0, y, 0));
+        return s.z <= 0 || s.y <= band;
+    };
+    if (under(lift)) {
+        return lift;
+    }
+    // No lower than the spot it stands over.
+    const float lowest = std::min(lift, -std::max(0.0f, m_baseHeight));
+    if (!under(lowest)) {
+        return lowest;
+    }
+    float low = lowest;
+    float high = lift;
+    for (int i = 0; i < 12; ++i) {
+        const float mid = (low + high) / 2;
+        (under(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
 void SpeechBubbleAnimator::Update() {
     const float target = m_lifted ? LiftTarget() : 0.0f;
-    if (m_lift == target) {
+    if (m_lift != target) {
+        const float step = std::fabs(m_liftWhenNear) / LIFT_TIME * engine::Time::DeltaTime();
+        m_lift = m_lift < target ? std::min(target, m_lift + step) : std::max(target, m_lift - step);
+    }
+    // The camera follows the worker, so the band's hold on the bubble is taken afresh every frame.
+    const float shown = BandLimit(m_lift);
+    if (shown == m_shown) {
         return;
     }
-    const float step = std::fabs(m_liftWhenNear) / LIFT_TIME * engine::Time::DeltaTime();
-    m_lift = m_lift < target ? std::min(target, m_lift + step) : std::max(target, m_lift - step);
+    m_shown = shown;
     engine::Vec3 p = GetTransform()->GetLocalPosition();
-    p.y = m_baseHeight + m_lift;
+    p.y = m_baseHeight + m_shown;
     GetTransform()->SetLocalPosition(p);
 }
 
 void SpeechBubbleAnimator::SetLifted(bool lifted, bool atOnce) {
     m_lifted = lifted;
-    if (atOnce && m_lift != 0) {
+    if (atOnce && (m_lift != 0 || m_shown != 0)) {
         m_lift = 0;
+        m_shown = 0;
         engine::Vec3 p = GetTransform()->GetLocalPosition();
         p.y = m_baseHeight;
         GetTransform()->SetLocalPosition(p);

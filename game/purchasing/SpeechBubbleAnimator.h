@@ -5,6 +5,9 @@
 // above whoever stands there instead of over them: as far as the main camera needs to see its tail above
 // their head (higher for someone on the far side of the pad, whom the camera's tilt draws higher up the
 // screen), at most "m_liftWhenNear"; the whole of that without a camera or without knowing who stands.
+// Near the top of the view it sinks (down to the spot it stands over) so that its top stays below the
+// interface's top band (see TopBandPanel), where the level, the rank bar and the tutorial's line would
+// hide it.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -37,8 +40,8 @@ public:
 
     // Authored: "m_animator" (AnimatorHelper; defaults to the one on this object), "m_liftWhenNear" (the
     // most it rises), "m_tailBelow" (how far the grown bubble's tail reaches under its origin, in its own
-    // plane, with a little room) and
-    // "m_headHeight" (the top of a character above its feet).
+    // plane, with a little room), "m_headHeight" (the top of a character above its feet), "m_topAbove" (how
+    // far the grown bubble's top reaches above its origin, in its own plane).
     void Fields(engine::FieldSet& f) override;
     void Awake() override;
     void Update() override;
@@ -66,6 +69,9 @@ private:
     void SetLifted(bool lifted, bool atOnce);
     // How far to rise now: the least at which the camera draws the tail above the stander's head.
     float LiftTarget() const;
+    // The lift, lowered as far as it takes to keep the bubble's top on screen under the top band's
+    // shown panels.
+    float BandLimit(float lift) const;
 
     engine::Handle<TQCore::AnimatorHelper> m_animator;
     std::string m_requested;
@@ -74,6 +80,8 @@ private:
     float m_headHeight = 2.1f;
     engine::Handle<engine::Transform> m_stander;
     float m_baseHeight = 0;
-    float m_lift = 0; // how far it has risen now
+    float m_topAbove = 1.05f;
+    float m_lift = 0;  // how far it has risen now
+    float m_shown = 0; // the rise applied, after the band's hold (below 0: sunk)
     bool m_lifted = false;
 };

@@ -65,7 +65,7 @@ void StageRating::Show(int seconds, int parSeconds) {
 }
 
 void StageRating::Start() {
-    const int seconds = GameManager::Exist() ? GameManager::Instance()->GetLevelTime() : 0;
+    const int seconds = GameManager::Exist() ? GameManager::Instance()->GetStagePlayTime() : 0;
     const ClientLevelData* level = ClientLevelData::ForCurrentLevel();
     const int stage = LevelManager::CurrentStage() + m_stageOffset;
     Show(seconds, level ? level->GetStageParSeconds(stage) : 0);

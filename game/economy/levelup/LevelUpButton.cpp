@@ -160,6 +160,12 @@ void LevelUpButton::Appear() {
 
 engine::Routine LevelUpButton::AppearFlow() {
     co_await AnimationDeadline::PlayAndWait(m_animator, ANIM_APPEAR, 0);
+    const LevelUpPopUp* popUp = m_levelUpPopUp.Get();
+    // Named: g++ 12 mishandles awaiter temporaries in a block.
+    const engine::WaitRealSeconds guard{popUp ? popUp->PressGuardLeft() : 0.0f};
+    if (guard.seconds > 0) {
+        co_await guard;
+    }
     PlayIdle();
 }
 

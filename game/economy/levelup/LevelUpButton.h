@@ -42,7 +42,8 @@ public:
     // The end of "Appear": pressable, and the idle loop of the kind.
     virtual void PlayIdle();
 
-    // Not pressable, then "Appear", then PlayIdle (also if the animation never reports back).
+    // Not pressable, then "Appear", then PlayIdle (also if the animation never reports back), but not
+    // before the pop-up's press guard has passed.
     void Appear();
     void Disappear();
     void SetInteractable(bool interactable);

@@ -8,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameLog.h"
@@ -74,6 +75,7 @@ void LevelUpPopUp::SpawnButtons() {
 }
 
 void LevelUpPopUp::Start() {
+    m_openedAt = engine::Time::RealtimeAsDouble();
     const int rank = std::max(1, Corvane::GetInt(SaveKeys::KEY_LEVEL_PROGRESS_BAR_LEVEL_NUMBER, 1));
     if (engine::ui::Text* text = m_textLevelNumber.Get()) {
         text->SetText(std::to_string(rank + 1));
@@ -130,6 +132,14 @@ void LevelUpPopUp::SetNoButtonInteractable(bool interactable) {
     if (engine::ui::Button* button = GetNoButton()) {
         button->SetInteractable(interactable);
     }
+}
+
+float LevelUpPopUp::PressGuardLeft() const {
+    if (m_openedAt < 0) {
+        return PRESS_GUARD;
+    }
+    const double left = m_openedAt + PRESS_GUARD - engine::Time::RealtimeAsDouble();
+    return left > 0 ? static_cast<float>(left) : 0.0f;
 }
 
 bool LevelUpPopUp::ClaimChoice() {

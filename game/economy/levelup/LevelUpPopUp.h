@@ -2,11 +2,11 @@
 // The level-up pop-up the rank bar opens when it fills: one offer per purchase type (speed, carry,
 // production), the rank being reached, and, when every offer is a video offer, a decline button.
 //
-// Its flow: "Appear"; then each offer's "Appear", after which the offer takes presses; the first
-// press (or the decline) is the choice: every offer plays "Disappear", the pop-up plays
-// "Disappear", then raises EnableLevelPopUpEvent(false) and closes. Each wait on an animation gives up
-// after the state's length, so the flow always ends. Closed any other way (the back button closes
-// the only open pop-up), it still raises EnableLevelPopUpEvent(false), once, as it goes.
+// Its flow: "Appear"; then each offer's "Appear", after which (and not before PRESS_GUARD from the
+// opening) the offer takes presses; the first press (or the decline) is the choice: every offer plays
+// "Disappear", the pop-up plays "Disappear", then raises EnableLevelPopUpEvent(false) and closes. Each wait
+// on an animation gives up after the state's length, so the flow always ends. Closed any other way (the back
+// button closes the only open pop-up), it still raises EnableLevelPopUpEvent(false), once, as it goes.
 //
 // Authored: "m_textLevelNumber", "m_buttonStandard" and "m_buttonRV" (offer templates),
 // "m_buttonDatas" (the offers in display order), "m_buttonsParent", "m_buttonNo".
@@ -34,6 +34,9 @@ public:
     static constexpr const char* ANIM_APPEAR = "Appear";
     static constexpr const char* ANIM_DISAPPEAR = "Disappear";
     static constexpr float NO_BUTTON_DELAY = 2.0f;
+    // Real seconds from the opening before an offer takes a press: the pop-up opens in the middle of
+    // play, and a finger going down to walk on must not land on an offer nobody has read yet.
+    static constexpr float PRESS_GUARD = 1.0f;
 
     void Fields(engine::FieldSet& f) override;
     // Spawns the offers.
@@ -56,6 +59,8 @@ public:
     LevelUpKeyController* GetKeyController() const;
     engine::ui::Button* GetNoButton() const;
     bool IsChoiceMade() const { return m_choiceMade; }
+    // Real seconds until the offers may take presses (0 once they may).
+    float PressGuardLeft() const;
 
 private:
     void SpawnButtons();
@@ -78,6 +83,7 @@ private:
     engine::Handle<TQCore::AnimatorHelper> m_animator;
     engine::Handle<TQCore::AnimatorHelper> m_buttonNoAnimator;
     int m_noListener = 0;
+    double m_openedAt = -1; // real time of Start
     bool m_choiceMade = false;
     bool m_closedSent = false;
 };

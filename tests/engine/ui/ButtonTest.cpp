@@ -72,3 +72,22 @@ TEST_F(ButtonTest, APressTintsAndShrinksUntilReleased) {
     EXPECT_EQ(m_image->GetTint(), Color::White());
     EXPECT_EQ(rt->GetVisualScale(), 1.0f);
 }
+
+// A button counts only a press it took: one made while it could not be pressed (an offer still
+// arriving, a pop-up opening under a moving finger) is not a click when it comes back up over it
+// later, and neither is a press that began elsewhere.
+TEST_F(ButtonTest, APressTakenWhileNotInteractableIsNoClickOnceItBecomesSo) {
+    m_button->SetInteractable(false);
+    Press(Screen({0, 0}));
+    m_button->SetInteractable(true);
+    Release(Screen({0, 0}));
+    EXPECT_EQ(m_clicks, 0);
+
+    Press(Screen({0, 150}));
+    MoveTo(Screen({0, 0}));
+    Release(Screen({0, 0}));
+    EXPECT_EQ(m_clicks, 0);
+
+    Tap(Screen({0, 0}));
+    EXPECT_EQ(m_clicks, 1);
+}

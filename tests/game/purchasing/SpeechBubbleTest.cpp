@@ -4,13 +4,17 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/components/CameraComponent.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/purchasing/PurchaseIcons.h"
 #include "game/purchasing/SpeechBubbleAnimator.h"
 #include "game/purchasing/SpeechBubbleFraction.h"
 #include "game/purchasing/TextBubbleAnimator.h"
 #include "game/resources/ResourceIcons.h"
 #include "game/util/animation/AnimatorHelper.h"
+#include "game/util/widgets/TopBandPanel.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -277,6 +281,73 @@ TEST_F(SpeechBubbleTest, ABubbleRisesAsFarAsTheCameraNeedsToSeeItsTailOverTheHea
     EXPECT_GT(middle, 0.0f);
     EXPECT_GT(farSide, middle + 0.5f);
     EXPECT_EQ(riseFor({0, 0, -4.0f}), 0.0f) << "someone well in front is drawn below the bubble anyway";
+}
+
+// Near the top of the view a bubble sinks so that its top stays under the interface's top band (the
+// level, the rank bar and the tutorial's line), also when grown over someone; never below its spot, and
+// back up to its height once the camera has come round to it or the band's panel has gone.
+TEST_F(SpeechBubbleTest, NearTheTopOfTheViewABubbleSinksUnderTheInterfacesBand) {
+    engine::CameraComponent::SetScreenSize({540, 960});
+    // A panel across the top 250 pixels of the screen.
+    engine::GameObject* hud = engine::GameObject::Create("Hud");
+    hud->AddComponent<engine::ui::RectTransform>();
+    hud->AddComponent<engine::ui::Canvas>();
+    engine::GameObject* panel = engine::GameObject::Create("RankBar", hud->GetTransform());
+    auto* rect = panel->AddComponent<engine::ui::RectTransform>();
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({540, 250});
+    panel->AddComponent<TopBandPanel>();
+    engine::ui::UiSystem ui;
+    ui.SetScreenSize({540, 960});
+    ui.Layout();
+    const float band = 960 - 250;
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->GetTransform()->SetPosition({0, 12, -10});
+    cameraObject->GetTransform()->LookAt({0, 0, 0});
+    engine::CameraComponent* camera = cameraObject->AddComponent<engine::CameraComponent>();
+    engine::Transform* pad = engine::GameObject::Create("Pad")->GetTransform();
+    pad->SetPosition({0, 0, 3}); // up the screen
+    SpeechBubble* bubble = MakeBubble();
+    ASSERT_NE(bubble, nullptr);
+    engine::Transform* t = bubble->GetTransform();
+    t->SetParent(pad, false);
+    SpeechBubbleAnimator* animator = bubble->GetAnimator();
+    animator->PlayAppear(nullptr);
+    const float rest = t->GetLocalPosition().y;
+    const auto topOnScreen = [&] {
+        return camera->WorldToScreenPoint(t->GetPosition() + cameraObject->GetTransform()->Up() * 1.05f).y;
+    };
+    ASSERT_GT(camera->WorldToScreenPoint(pad->GetPosition() + Vec3(0, rest + 1.05f, 0)).y, band)
+        << "the fixture must put the bubble under the band";
+    Step(30);
+    EXPECT_LE(topOnScreen(), band + 0.5f);
+    EXPECT_LT(t->GetLocalPosition().y, rest);
+    EXPECT_GE(t->GetLocalPosition().y, -1e-4f);
+
+    engine::Transform* stander = engine::GameObject::Create("Worker")->GetTransform();
+    stander->SetPosition(pad->GetPosition());
+    animator->ScaleUp(stander);
+    Step(30);
+    EXPECT_LE(topOnScreen(), band + 0.5f) << "grown and risen over the worker";
+
+    // So far up that even sitting on its spot it reaches the band: it sits on its spot.
+    pad->SetPosition({0, 0, 30});
+    Step(2);
+    EXPECT_NEAR(t->GetLocalPosition().y, 0, 1e-4f);
+
+    animator->ScaleDown(false);
+    pad->SetPosition({0, 0, 3});
+    panel->SetActive(false);
+    Step(30);
+    EXPECT_NEAR(t->GetLocalPosition().y, rest, 1e-4f) << "no panel shown, nothing to keep under";
+    panel->SetActive(true);
+    Step(30);
+    EXPECT_LT(t->GetLocalPosition().y, rest);
+    cameraObject->GetTransform()->SetPosition({0, 12, 20});
+    cameraObject->GetTransform()->LookAt(pad->GetPosition());
+    Step(30);
+    EXPECT_NEAR(t->GetLocalPosition().y, rest, 1e-4f);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "game/core/ui/StageRating.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/core/FlowFixture.h"
 #include "game/core/screens/StageCompleteScreen.h"
+#include "game/persistence/Corvane.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,38 @@ TEST_F(FlowFixture, TheStageCompleteCardRatesTheStageJustPlayed) {
     EXPECT_FALSE(third->IsActiveSelf());
     rating->Show(200, 0);
     EXPECT_FALSE(stars->IsActiveSelf());
+}
+
+// The card's time is the stage's whole play time: a quit and a relaunch in the middle of the stage
+// carries on from the time the save kept, and the next stage's clock starts from nothing.
+TEST_F(FlowFixture, TheStagesPlayTimeCarriesOnAcrossARelaunch) {
+    StartMain(0, 0);
+    ASSERT_TRUE(RunUntilPlaying());
+    Frames(60 * 8);
+    const int first = Game().GetStagePlayTime();
+    EXPECT_NEAR(first, 8, 1);
+
+    m_world.reset();
+    Corvane::Shutdown();
+    Corvane::Init(m_dir.Path());
+    m_world = std::make_unique<engine::World>();
+    m_world->GetScenes().LoadSceneNow("Main"); // at the saved level and stage
+    ASSERT_TRUE(RunUntilPlaying());
+    EXPECT_EQ(Game().GetStagePlayTime(), first);
+    Frames(60 * 4);
+    Game().StageComplete();
+    const int total = Game().GetStagePlayTime();
+    EXPECT_NEAR(total, first + 4, 1);
+    ASSERT_TRUE(RunUntil([] { return TopIs<StageCompleteScreen>(); }, 10));
+    Frames(60);
+    EXPECT_EQ(Game().GetStagePlayTime(), total) << "the clock stops with the stage";
+    engine::GameObject* time = m_world->Find("Time");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->GetComponent<engine::ui::Text>()->GetText(), StageRating::Caption(total, 180));
+
+    Game().Restart();
+    ASSERT_TRUE(RunUntilPlaying());
+    EXPECT_LE(Game().GetStagePlayTime(), 1) << "the second stage";
 }
 
 } // namespace

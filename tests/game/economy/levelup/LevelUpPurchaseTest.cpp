@@ -7,6 +7,12 @@
 #include "game/services/CoreEvents.h"
 #include "game/services/Trellis.h"
 
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -151,6 +157,92 @@ TEST_F(LevelUpPurchaseTest, WithEveryOfferHighlightedTheDeclineButtonComesAfterT
     ASSERT_TRUE(RunUntil([this] { return PopUp() == nullptr; }, 120));
     EXPECT_TRUE(m_bought.empty());
     EXPECT_EQ(m_closed, 1);
+}
+
+// The offers under a real finger: the interface routes the frame's pointers, so a press counts only
+// where it went down. A walk's drag that the pop-up opens under, and a press made in the moment after
+// it opened, buy nothing; a fresh tap on a shown offer does.
+class LevelUpPointerTest : public RankFixture {
+protected:
+    static constexpr int FINGER = engine::Input::MOUSE_POINTER_ID;
+    enum class Finger { DOWN, MOVE, UP };
+    // Starts every frame's input as the platform does, so a held finger is pressed only once.
+    struct FrameInput final : engine::ISystem {
+        void OnInput() override { engine::Input::BeginFrame(); }
+    };
+    void SetUp() override {
+        RankFixture::SetUp();
+        engine::Input::Reset();
+        engine::Input::SetScreenSize({540, 960});
+        // The service canvas as the game's scene dresses it.
+        engine::GameObject* canvas = m_world->FindObjectOfType<TQCore::UI::ServiceCanvas>()->GetGameObject();
+        canvas->AddComponent<engine::ui::RectTransform>();
+        canvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(10);
+        canvas->AddComponent<engine::ui::CanvasScaler>();
+        m_world->AddSystem(&m_input);
+        m_world->AddSystem(&m_ui);
+    }
+    void TearDown() override {
+        m_world->RemoveSystem(&m_ui);
+        m_world->RemoveSystem(&m_input);
+        engine::Input::Reset();
+        RankFixture::TearDown();
+    }
+    // One frame with the finger pressed, moved or lifted there.
+    void Frame(Finger what, engine::Vec2 at) {
+        if (what == Finger::DOWN) {
+            engine::Input::InjectPointerDown(FINGER, at);
+        } else if (what == Finger::UP) {
+            engine::Input::InjectPointerUp(FINGER, at);
+        } else {
+            engine::Input::PointerMove(FINGER, at);
+        }
+        Step();
+    }
+    static engine::Vec2 Centre(LevelUpButton* offer) {
+        engine::Vec2 c[4];
+        offer->GetGameObject()->GetComponent<engine::ui::RectTransform>()->GetScreenCorners(c);
+        return (c[0] + c[2]) * 0.5f;
+    }
+    FrameInput m_input;
+    engine::ui::UiSystem m_ui;
+};
+
+TEST_F(LevelUpPointerTest, OnlyAPressThatBeganOnAShownOfferBuysIt) {
+    MakeBar();
+    // Walking: the drag starts on the ground, the rank fills, the pop-up opens under the finger.
+    Frame(Finger::DOWN, {270, 100});
+    Earn(30);
+    ASSERT_TRUE(RunUntil([&] { return PopUp() != nullptr; }, 40));
+    LevelUpButton* speed = Offer(PurchaseType::SPEED);
+    ASSERT_NE(speed, nullptr);
+    Frame(Finger::MOVE, Centre(speed) + engine::Vec2{0, 3});
+    Frame(Finger::MOVE, Centre(speed));
+    Frame(Finger::UP, Centre(speed));
+    Step(2);
+    EXPECT_TRUE(m_bought.empty()) << "the walk's release picked an offer";
+
+    // A press that lands on an offer already in its place, but less than the guard after the opening
+    // (someone walking on), is not a choice, not even released once the offer takes presses.
+    TQCore::CoreEvents::SendSystemBackPressed();
+    ASSERT_TRUE(RunUntil([this] { return PopUp() == nullptr; }, 10));
+    Earn(40);
+    ASSERT_TRUE(RunUntil([&] { return PopUp() != nullptr; }, 40));
+    Step(static_cast<int>(LevelUpPopUp::PRESS_GUARD * 60) - 6);
+    LevelUpButton* carry = PopUp()->GetOffer(PurchaseType::CARRY);
+    ASSERT_NE(carry, nullptr);
+    EXPECT_FALSE(carry->IsInteractable()) << "within the guard";
+    const engine::Vec2 at = Centre(carry);
+    Frame(Finger::DOWN, at);
+    ASSERT_TRUE(RunUntil([&] { return carry->IsInteractable(); }, 30));
+    EXPECT_NEAR((Centre(carry) - at).Length(), 0, 1) << "the card was in place when pressed";
+    Frame(Finger::UP, at);
+    Step(2);
+    EXPECT_TRUE(m_bought.empty()) << "a press made before the offer could take it";
+
+    Frame(Finger::DOWN, at);
+    Frame(Finger::UP, at);
+    EXPECT_EQ(m_bought, std::vector<PurchaseType>{PurchaseType::CARRY});
 }
 
 } // namespace
