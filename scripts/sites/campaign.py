@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene import Stage, frame  # noqa: E402
+from scene import Stage, frame, mesh  # noqa: E402
 
 ASSETS = "assets"
 B, C, K = "barrels", "cans", "canisters"
@@ -523,14 +523,173 @@ LEVELS = [
 ]
 
 
-# The desert stages keep their hand-made layout (the first lesson's steps name its objects); they only
-# get shots of their own: the overview holds the whole walkable site, the end shot the vehicle.
+# --- level 1 (Dusty Flats), re-laid -----------------------------------------------------------------
+# The first level carries the tutorial: its steps and guides name these stages' objects, so a re-lay
+# moves things and changes the ground round them, and keeps every object, id and data key it had.
+# Each plan names the things it places by their object's name in the stage; upgrade levels given
+# here only make the check look at the upgrade spots, the stage keeps the levels it sells.
+ANY = [{B: 1}, {B: 1}]
+
+
+def dry_wash(s, name, x, z, w, d):
+    """A dry riverbed: a sunken bed of darker sand strewn with stones, too rough to cross on foot."""
+    looks = [mesh("Bed", [0, 0.07, 0], "RoundedBox", s.theme["edge"], m_size=[w, 0.04, d], m_radius=0.3,
+                  m_castShadows=False),
+             mesh("Silt", [0, 0.09, 0], "RoundedBox", s.theme["bank"], m_size=[w * 0.9, 0.03, d * 0.55],
+                  m_radius=0.3, m_castShadows=False)]
+    for i in range(max(2, int(w / 1.6))):
+        looks.append({"name": f"Stone{i}", "template": "Prefabs/Environment/DesertRock",
+                      "position": [round((i + 0.5) / max(2, int(w / 1.6)) * w - w / 2 + s.rng.uniform(-0.4, 0.4), 2),
+                                   0.05, round(s.rng.uniform(-d / 3, d / 3), 2)],
+                      "rotation": [0, round(s.rng.uniform(0, 360), 1), 0], "scale": round(s.rng.uniform(0.6, 0.9), 2)})
+    s.solid(name, x, z, w, d, looks, height=0.6)
+
+
+def riverbed(s):
+    """A dry riverbed crosses the flats and the rails cross it along the west edge; on foot there is one
+    ford in the middle. The station and its wells lie beyond it, the plant on the near bank."""
+    s.site(-11, 11, -10, 28)
+    s.start((0, -9), (0, -4))
+    dry_wash(s, "WashWest", -6.5, 13, 9, 3)
+    dry_wash(s, "WashEast", 6.5, 13, 9, 3)
+    s.bridge("Ford", 0, 13, 3.4, yaw=90)
+    s.vehicle("train", -9.5, -2)
+    s.still("Still", 2.5, 3, ANY)
+    s.worker("WorkerSpawnerBarrels", 6.5, 8.5, "OilStation", "Still")
+    s.station("OilStation", 1, 21, ANY)
+    s.pipe("OilPipe1", -7, 19, "OilStation", ANY)
+    s.pipe("OilPipe2", -6, 24.5, "OilStation", ANY)
+    s.landmark("Prefabs/Environment/Mesa", 15, 30, 40, 1.2)
+    s.landmark("Prefabs/Environment/Signpost", 8.5, -9, 200)
+
+
+def two_levels(s):
+    """A low yard and a bench above it, a cliff between them and one ramp up: the plant and the
+    windmill below, the station and its wells on top."""
+    s.site(-11, 11, -10, 32)
+    s.start((0, -9), (0, -4))
+    s.floor(0, 24.2, 22, 15.6, s.theme["ground"], s.theme["edge"])
+    s.rock_wall("CliffWest", -6, 15, 10, 2.4)
+    s.rock_wall("CliffEast", 7, 15, 8, 2.4)
+    s.floor(1, 15, 4, 2.4, s.theme["edge"], s.theme["edge"])
+    s.vehicle("helicopter", -7, -3)
+    s.still("Still", 3, 3, ANY)
+    s.windmill("Windmill1", 9, -3, "Still", ANY, yaw=-90)
+    s.worker("WorkerSpawnerBarrels", 6, 8.5, "OilStation", "Still")
+    s.crates(mystery=[(-4, 7), (3.5, -6.5)], supply=[(-9.2, 10), (6, 20)], station=(-4.3, 8.4))
+    s.station("OilStation", -2, 23, ANY)
+    s.pipe("OilPipe1", -9, 19, "OilStation", ANY)
+    s.pipe("OilPipe2", -9, 27, "OilStation", ANY)
+    s.pipe("OilPipe3", 5, 27, "OilStation", ANY)
+    s.landmark("Prefabs/Environment/Mesa", -15, 34, 20, 1.3)
+
+
+# The first stage's props as it was laid by hand: those on ground its plan leaves free stay where
+# they stood (the first walk already shows that they stand in the way): (name, prop, x, z, yaw, scale).
+FIRST_STAGE_PROPS = [
+    ("DesertRock1", "DesertRock", 6.22, -3.54, 143.1, 1.05),
+    ("CactusSmall1", "CactusSmall", -0.43, 17.11, 337.7, 0.85),
+    ("Cactus1", "Cactus", -0.9, 14.84, 42.9, 1.15),
+    ("Cactus2", "Cactus", -5.11, 11.49, 191.7, 0.87),
+    ("DesertRock2", "DesertRock", 2.86, 17.47, 152.7, 1.21),
+    ("CactusSmall2", "CactusSmall", 6.27, -0.93, 270.0, 1.05),
+    ("DryBush6", "DryBush", 7.94, 12.85, 180.8, 0.85),
+    ("Cactus3", "Cactus", 5.04, 16.99, 239.2, 1.16),
+    ("DryBush7", "DryBush", -5.54, -8.61, 167.1, 1.13),
+    ("DesertRock5", "DesertRock", -5.75, 4.89, 98.5, 1.03),
+    ("CactusSmall5", "CactusSmall", 5.1, -9.2, 254.3, 0.88),
+    ("Cactus6", "Cactus", -7.57, 5.84, 273.9, 1.14),
+    ("DryBush8", "DryBush", 3.61, -8.55, 89.3, 0.9),
+    ("DryBush10", "DryBush", -5.83, -3.09, 282.2, 0.94),
+]
+
+
+def mesa_yard(s):
+    """A small yard ringed by mesas, open to the road at the bottom: the starter goods by the
+    road, the station at the back, a well on each side of it."""
+    s.site(-10, 10, -9, 21)
+    s.start((0, -9), (0, -3))
+    s.road(0, -6.6, 40)
+    s.rock_wall("MesaWest", -9.6, 12.5, 1.2, 14)
+    s.rock_wall("MesaNorth", 0, 20.2, 20, 1.6)
+    s.rock_wall("MesaEast", 9.8, 14.5, 1.0, 12)
+    # The starter yard's output and the barrel lying loose by the road.
+    s.zones += [("StarterYard", -2.9, 2.5, 1.6, 1.6), ("LooseBarrel", 1.6, -1.2, 0.6, 0.6)]
+    s.keep_clear += [(-2.9, 2.5, 2.4, 2.4), (1.6, -1.2, 1.0, 1.0)]
+    s.vehicle("truck", 7, 7)
+    s.station("OilStation", 0, 11, ANY)
+    s.pipe("OilPipe1", -7, 9, "OilStation", ANY)
+    s.pipe("OilPipe2", 5, 17.5, "OilStation", ANY)
+    s.landmark("Prefabs/Environment/Mesa", -14, 22, 20, 1.3)
+    s.landmark("Prefabs/Environment/Mesa", 14, 18, 70, 1.1)
+
+
+# Each re-laid desert stage: (scene, plan, the props it keeps where the plan leaves room, whether it
+# opens on its own overview). The first stage keeps the rig's start shot, which its lesson opens on;
+# the later two are too deep for that shot and open on their overview.
+DESERT = [("Desert_Stage1", mesa_yard, FIRST_STAGE_PROPS, False), ("Desert_Stage2", riverbed, [], True),
+          ("Desert_Stage3", two_levels, [], True)]
 FRAMED = ["Desert_Stage1", "Desert_Stage2", "Desert_Stage3"]
 
 
-def frame_stage(scene):
-    path = os.path.join(ASSETS, f"scenes/{scene}.json")
-    data = json.load(open(path))
+def children(obj):
+    return {c.get("name"): c for c in obj.get("children", [])}
+
+
+def relay_desert(scene, plan, props, data):
+    """Moves the stage's things where the plan puts them and gives it the plan's ground; returns
+    the plan's problems, and what it names that the stage lacks."""
+    s = Stage(scene, "desert", "", seed=sum(map(ord, scene)))
+    plan(s)
+    found = s.problems()
+    root = data["objects"][0]
+    top = children(root)
+    xmin, xmax, zmin, zmax = s.bounds
+    for name, prop, x, z, yaw, scale in props:
+        if xmin < x < xmax and zmin < z < zmax and s.clear_at(x, z, 0.5):
+            s.keep_clear.append((x, z, 0.7, 0.7))
+            s.decor.append({"name": name, "template": f"Prefabs/Environment/{prop}", "position": [x, 0.0, z],
+                            "rotation": [0, yaw, 0], "scale": scale})
+    s.scatter(26, margin=2.5)
+    # Scattered props are numbered by template; one kept from the stage may already hold the name.
+    names = set()
+    for prop in s.decor:
+        base, n = prop["name"], 1
+        while prop["name"] in names:
+            prop["name"] = f"{base}_{n}"
+            n += 1
+        names.add(prop["name"])
+    new_top = children(s.to_json()["objects"][0])
+    top["Ground"].update({k: new_top["Ground"][k] for k in ("position", "scale")})
+    root["children"][root["children"].index(top["Environment"])] = new_top["Environment"]
+    # The site's own floor keeps the name the stage gave it: the game's start screen frames it.
+    children(children(new_top["Environment"])["Site"])["Floor0"]["name"] = "BuildArea"
+    gameplay, new_gameplay = children(top["Gameplay"]), children(new_top["Gameplay"])
+    for name, placed in new_gameplay.items():
+        if name in ("ResourcePool", "StageInitialState", "Navigation", "Terrain", "Boundary", "CameraShots"):
+            continue
+        if name not in gameplay:
+            found.append(f"{name}: the plan places it but the stage has none")
+            continue
+        if "position" in placed:
+            gameplay[name]["position"] = placed["position"]
+        # Drop points are placed one by one, in the order the stage lists them.
+        for old, new in zip(gameplay[name].get("children", []), placed.get("children", [])):
+            old["position"] = new["position"]
+    for name in ("IntroPoint", "Player"):
+        gameplay[name]["position"] = new_gameplay[name]["position"]
+    nav = children(gameplay["Navigation"])
+    nav["Walkable"].update(children(new_gameplay["Navigation"])["Walkable"])
+    kids = top["Gameplay"]["children"]
+    kids[:] = [c for c in kids if c.get("name") not in ("Terrain", "Boundary")]
+    at = kids.index(gameplay["Navigation"]) + 1
+    kids[at:at] = [new_gameplay["Terrain"], new_gameplay["Boundary"]]
+    return found
+
+
+def frame_stage(data, start=False):
+    """The overview holds the whole walkable site, the end shot the vehicle; with `start` the stage
+    opens on its overview too, as a re-laid site is larger than the rig's own start shot holds."""
     found = {}
 
     def visit(obj):
@@ -547,13 +706,16 @@ def frame_stage(scene):
     for obj in data["objects"]:
         visit(obj)
     (gx, _, gz), (w, _, d) = found["ground"]
-    # The hand-made sites run their floor past the walkable ground, most of all at the near edge.
+    # The hand-made site runs its floor past the walkable ground, most of all at the near edge.
     overview = frame(gx - w / 2 - 1.5, gx + w / 2 + 1.5, gz - d / 2 - 3, gz + d / 2 + 1.5)
     vx, _, vz = found["vehicle"]
     shots = {"name": "CameraShots",
              "components": [{"type": "StageCameraShots", "m_end": "endShot", "m_overview": "overviewShot"}],
              "children": [{"name": "Overview", "id": "overviewShot", **overview},
                           {"name": "End", "id": "endShot", "position": [vx, 24, vz - 16], "rotation": [52, 0, 0]}]}
+    if start:
+        shots["components"][0]["m_start"] = "startShot"
+        shots["children"].insert(1, {"name": "Start", "id": "startShot", **overview})
     gameplay = found["gameplay"]
     gameplay["children"] = [c for c in gameplay["children"] if c.get("name") != "CameraShots"] + [shots]
     return data
@@ -599,10 +761,17 @@ def build(check_only):
         s.scatter(26, margin=2.5)
         if not check_only:
             write(f"scenes/{scene}.json", s.to_json())
+    plans = {scene: (plan, keep) for scene, plan, keep, _ in DESERT}
+    opening = {scene for scene, _, _, own in DESERT if own}
     for scene in FRAMED:
-        framed = frame_stage(scene)
+        data = json.load(open(os.path.join(ASSETS, f"scenes/{scene}.json")))
+        if scene in plans:
+            found = relay_desert(scene, *plans[scene], data)
+            for line in found:
+                print(f"{scene}: {line}")
+            bad += len(found)
         if not check_only:
-            write(f"scenes/{scene}.json", framed)
+            write(f"scenes/{scene}.json", frame_stage(data, start=scene in opening))
     if not check_only:
         write("resources/Levels/LevelOrder.json", order)
     return bad

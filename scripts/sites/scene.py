@@ -555,9 +555,9 @@ def frame(xmin, xmax, zmin, zmax, pitch=58.0, fov=40.0, aspect=9.0 / 16.0):
             if depth * math.tan(half_h) < max(cx - xmin, xmax - cx):
                 ok = False
         if ok:
-            # Centre the rectangle's depth in the view.
-            slack = (cam_z + far - zmax) / 2
-            return {"position": [round(cx, 2), round(h, 2), round(cam_z + slack * 0.5, 2)],
+            # The near edge stays on the view's near edge: moving the camera on to centre the depth
+            # would push the near edge, where the player starts, out of the picture.
+            return {"position": [round(cx, 2), round(h, 2), round(cam_z, 2)],
                     "rotation": [pitch, 0, 0]}
     raise ValueError("site too large to frame")
 
